@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Kolbrin and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja
+cmake --build build --target kolbrin
+exec build/src/app/kolbrin

@@ -1,0 +1,4 @@
+#pragma once
+
+// The mouse cursor over the whole application.
+enum TCursor { crDefault, crHourGlass };

@@ -1,0 +1,111 @@
+#include "TriangleRun.h"
+
+#include "StrToInt.h"
+#include "TriangleWindow.h"
+#include "Uxlongint.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string SizeTooSmall = "Die Größe muß mindestens 1 sein.";
+const std::string RowsNegative = "Die Anzahl der Zeilen darf nicht negativ sein.";
+const std::string TooManyRows = "Es können höchstens " + std::to_string(MaxRows) + " Zeilen berechnet werden.";
+const std::string Accepted = "Neue Werte eingeben und ab geht die Post...";
+
+// The busy state for the length of a run. It is left also when the run fails, so
+// that the error box never finds the window stuck with its buttons disabled.
+class BusyState {
+public:
+    explicit BusyState(TriangleWindow& window) : window_(window)
+    {
+        window_.SetGoEnabled(false);
+        window_.SetCloseEnabled(false);
+        window_.SetStopVisible(true);
+        window_.BringStopToFront();
+        window_.SetCursor(crHourGlass);
+    }
+
+    ~BusyState()
+    {
+        window_.SetGoEnabled(true);
+        window_.SetCloseEnabled(true);
+        window_.SetStopVisible(false);
+        window_.SetCursor(crDefault);
+    }
+
+    BusyState(const BusyState&) = delete;
+    BusyState& operator=(const BusyState&) = delete;
+
+private:
+    TriangleWindow& window_;
+};
+
+// A cell whose top left corner is (x, y) and whose marker is size pixels wide.
+void DrawCell(TCanvas& canvas, std::int64_t x, std::int64_t y, std::int32_t size, bool divisible)
+{
+    if (!divisible)
+        canvas.SetPixel(x + size / 2, y + size / 2, clGray);
+    else if (size == 1)
+        canvas.SetPixel(x, y, clWhite);
+    else
+        canvas.Rectangle(x, y, x + size, y + size);
+}
+
+// Refuses inputs the run cannot draw; says why in the message line and puts the
+// focus where the fault is.
+bool Accept(TriangleWindow& window, std::int32_t rows, std::int32_t size)
+{
+    if (size < 1) {
+        window.SetMsg(SizeTooSmall);
+        window.FocusPSize();
+        return false;
+    }
+    if (rows < 0 || rows > MaxRows) {
+        window.SetMsg(rows < 0 ? RowsNegative : TooManyRows);
+        window.FocusZeilen();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void RunTriangle(TriangleWindow& window)
+{
+    const std::int32_t rows = StrToInt(window.ZeilenText());
+    const std::int32_t divisor = StrToInt(window.ModulText());
+    const std::int32_t size = StrToInt(window.PSizeText());
+    if (!Accept(window, rows, size))
+        return;
+
+    window.SetMsg(Accepted);
+    // One row of the triangle at a time, updated in place.
+    std::vector<XLongInt> row(std::size_t(rows) + 1);
+    const BusyState busy(window);
+
+    TCanvas& canvas = window.BildCanvas();
+    canvas.Brush.Color = clBlack;
+    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+    canvas.Brush.Color = clBlue;
+
+    // 64-bit geometry: a huge marker puts its cells far outside, never wraps.
+    const std::int64_t pitch = std::int64_t{size} + 1;
+    row[0] = 1;
+    for (std::int32_t i = 0; i < rows; ++i) {
+        // Right to left, so that each element still holds the previous row's value
+        // when it is added into its right neighbour.
+        for (std::int32_t n = i; n >= 1; --n)
+            row[n] += row[n - 1];
+
+        const std::int64_t y = pitch * i;
+        const std::int64_t left = (rows - i) * pitch / 2;
+        for (std::int32_t n = i; n >= 0; --n)
+            DrawCell(canvas, left + pitch * n, y, size, row[n].Mod(divisor) == 0);
+        window.ShowProgress();
+    }
+
+    window.SetMaxUsed("used=" + std::to_string(row[rows / 2].Used()));
+}

@@ -1,0 +1,67 @@
+// render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm
+//
+// One triangle run through the same code as the window, on an off-screen paint box
+// of WIDTH x HEIGHT pixels. ROWS, DIVISOR and SIZE are taken as the three field
+// texts. Writes the paint box as a binary PPM and prints the message line and the
+// readout; an error of the run is printed and ends the tool with 1.
+
+#include "Exceptions.h"
+#include "OffscreenWindow.h"
+#include "TriangleRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+bool WritePpm(const PixelSurface& surface, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << surface.Width() << ' ' << surface.Height() << "\n255\n";
+    for (int y = 0; y < surface.Height(); ++y) {
+        for (int x = 0; x < surface.Width(); ++x) {
+            const PixelSurface::Pixel p = surface.At(x, y);
+            const char rgb[3] = {char(p >> 16 & 0xFF), char(p >> 8 & 0xFF), char(p & 0xFF)};
+            out.write(rgb, 3);
+        }
+    }
+    return bool(out);
+}
+
+int Dimension(const char* text)
+{
+    const int value = std::atoi(text);
+    if (value < 1 || value > 16384) {
+        std::cerr << "render-run: paint box sizes run from 1 to 16384, not '" << text << "'\n";
+        std::exit(2);
+    }
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 7) {
+        std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm\n";
+        return 2;
+    }
+    OffscreenWindow window(Dimension(argv[4]), Dimension(argv[5]));
+    window.Zeilen = argv[1];
+    window.Modul = argv[2];
+    window.PSize = argv[3];
+    try {
+        RunTriangle(window);
+    } catch (const Exception& e) {
+        std::cout << "error=" << e.Message() << '\n';
+        return 1;
+    }
+    if (!WritePpm(window.Canvas.Surface(), argv[6])) {
+        std::cerr << "render-run: cannot write " << argv[6] << '\n';
+        return 2;
+    }
+    std::cout << "msg=" << window.Msg << "\nreadout=" << window.MaxUsed << '\n';
+    return 0;
+}
