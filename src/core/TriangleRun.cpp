@@ -1,12 +1,11 @@
 #include "TriangleRun.h"
 
+#include "PascalRows.h"
 #include "StrToInt.h"
 #include "TriangleWindow.h"
-#include "Uxlongint.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -82,8 +81,7 @@ void RunTriangle(TriangleWindow& window)
         return;
 
     window.SetMsg(Accepted);
-    // One row of the triangle at a time, updated in place.
-    std::vector<XLongInt> row(std::size_t(rows) + 1);
+    PascalRows triangle(rows, divisor);
     const BusyState busy(window);
 
     TCanvas& canvas = window.BildCanvas();
@@ -93,19 +91,12 @@ void RunTriangle(TriangleWindow& window)
 
     // 64-bit geometry: a huge marker puts its cells far outside, never wraps.
     const std::int64_t pitch = std::int64_t{size} + 1;
-    row[0] = 1;
     for (std::int32_t i = 0; i < rows; ++i) {
-        // Right to left, so that each element still holds the previous row's value
-        // when it is added into its right neighbour.
-        for (std::int32_t n = i; n >= 1; --n)
-            row[n] += row[n - 1];
-
         const std::int64_t y = pitch * i;
         const std::int64_t left = (rows - i) * pitch / 2;
-        for (std::int32_t n = i; n >= 0; --n)
-            DrawCell(canvas, left + pitch * n, y, size, row[n].Mod(divisor) == 0);
+        triangle.Next([&](std::int32_t n, bool divisible) { DrawCell(canvas, left + pitch * n, y, size, divisible); });
         window.ShowProgress();
     }
 
-    window.SetMaxUsed("used=" + std::to_string(row[rows / 2].Used()));
+    window.SetMaxUsed("used=" + std::to_string(triangle[rows / 2].Used()));
 }

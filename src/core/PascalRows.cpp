@@ -1,0 +1,8 @@
+#include "PascalRows.h"
+
+PascalRows::PascalRows(std::int32_t rows, std::int32_t divisor)
+    : row_(std::size_t(rows) + 1)
+    , modulus_(divisor)
+{
+    row_[0] = 1;
+}

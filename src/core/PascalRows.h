@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Modulus.h"
+#include "Uxlongint.h"
+
+#include <cstdint>
+#include <vector>
+
+// Pascal's triangle one row at a time, every coefficient exact in one row array
+// updated in place, and for each cell whether the divisor divides it.
+class PascalRows {
+public:
+    // Room for `rows` rows; the first call of Next computes row 0.
+    PascalRows(std::int32_t rows, std::int32_t divisor);
+
+    // Computes the next row and calls cell(n, divisible) for each of its cells,
+    // right to left. A divisor of 0 raises EDivByZero at the first cell.
+    template <class Cell>
+    void Next(Cell&& cell);
+
+    // Coefficient n of the row computed last.
+    const XLongInt& operator[](std::int32_t n) const { return row_[std::size_t(n)]; }
+
+private:
+    std::vector<XLongInt> row_;
+    Modulus modulus_;
+    std::int32_t next_ = 0;
+};
+
+template <class Cell>
+void PascalRows::Next(Cell&& cell)
+{
+    // Right to left, so that each element still holds the previous row's value
+    // when it is added into its right neighbour.
+    const std::int32_t i = next_++;
+    for (std::int32_t n = i; n >= 1; --n)
+        cell(n, modulus_.AddAndReduce(row_[std::size_t(n)], row_[std::size_t(n) - 1]) == 0);
+    cell(0, modulus_.Of(row_[0]) == 0);
+}
