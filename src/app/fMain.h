@@ -1,0 +1,65 @@
+#pragma once
+
+// The main window: the three fields, the buttons, the message line and the picture
+// area Bild, built from the stored layout fMain.ui. "Los" starts the triangle run
+// (RunTriangle), which reaches the window only through TriangleWindow.
+
+#include "BitBtn.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
+#include "PaintBox.h"
+#include "Panel.h"
+#include "TriangleWindow.h"
+
+// The maker's web page, opened by a click on the notice.
+inline constexpr const char* MakerUrl = "https://www.example.org/kolbrin";
+
+class TfrmMain : public TForm, private TriangleWindow {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget* Owner = nullptr);
+
+    TPanel* pnlLeft;
+    TPanel* pnlTitle;
+    TPanel* pnlButtons;
+    TPanel* pnlParams;
+    TBitBtn* btnGo;
+    TBitBtn* btnClose;
+    TBitBtn* btnStop;
+    TLabel* Label1;
+    TEdit* txtModul;
+    TLabel* Label2;
+    TEdit* txtZeilen;
+    TLabel* Label3;
+    TEdit* txtPSize;
+    TLabel* Label4;
+    TLabel* lblMsg;
+    TPaintBox* Bild;
+    TLabel* lblMaxUsed;
+    TLabel* lblMorvane;
+
+    void FormCreate(TObject* Sender);
+    void btnGoClick(TObject* Sender);
+    void btnCloseClick(TObject* Sender);
+    void lblMorvaneClick(TObject* Sender);
+
+private:
+    std::string ZeilenText() const override { return txtZeilen->Text(); }
+    std::string ModulText() const override { return txtModul->Text(); }
+    std::string PSizeText() const override { return txtPSize->Text(); }
+    void FocusZeilen() override { txtZeilen->setFocus(Qt::OtherFocusReason); }
+    void FocusPSize() override { txtPSize->setFocus(Qt::OtherFocusReason); }
+    void SetMsg(const std::string& text) override { lblMsg->SetCaption(QString::fromStdString(text)); }
+    void SetMaxUsed(const std::string& text) override { lblMaxUsed->SetCaption(QString::fromStdString(text)); }
+    void SetGoEnabled(bool enabled) override { btnGo->SetEnabled(enabled); }
+    void SetCloseEnabled(bool enabled) override { btnClose->SetEnabled(enabled); }
+    void SetStopVisible(bool visible) override { btnStop->setVisible(visible); }
+    void BringStopToFront() override { btnStop->raise(); }
+    void SetCursor(TCursor cursor) override;
+    TCanvas& BildCanvas() override { return Bild->Canvas(); }
+    void ShowProgress() override { Bild->Present(); }
+};
+
+extern TfrmMain* frmMain;

@@ -1,0 +1,62 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+#include "Form.h"
+
+#include <QMessageBox>
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : qt_(argc, argv)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    TForm* created = form.get();
+    forms_.push_back(std::move(form));
+    created->DoCreate();
+}
+
+void TApplication::Run()
+{
+    if (forms_.empty())
+        return;
+    forms_.front()->Show();
+    QApplication::exec();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ShowException(e);
+    } catch (...) {
+        // Anything outside the Exception family is dropped silently, as the
+        // message loop must go on whatever a handler does.
+    }
+}
+
+void TApplication::ShowException(const Exception& e)
+{
+    QMessageBox box(QMessageBox::Critical, title_, ErrorText(e.Message()), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+QString TApplication::ErrorText(const std::string& message)
+{
+    QString text = QString::fromStdString(message);
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        text += '.';
+    return text;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Exception;
+class TForm;
+
+// The application object: the toolkit's application, the program's title, the
+// forms it owns, and the message loop. Every exception that escapes an event
+// handler stops there; one of the Exception family is shown in the error box.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // Captions the error box.
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    // Constructs a form owned by the application, stores it in `reference` and
+    // fires its creation event; the first form created is the main window.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        Adopt(std::move(form));
+    }
+
+    // Shows the main window and handles events until it is closed.
+    void Run();
+
+    // Calls an event handler the way the message loop does: whatever escapes it is
+    // caught here, and an Exception is shown in the error box.
+    void Dispatch(const std::function<void()>& handler);
+
+    // The error box: caption Title(), the message, the stop icon, one OK button.
+    void ShowException(const Exception& e);
+
+    // The error box's text: a message whose last character comes after "." gets one.
+    static QString ErrorText(const std::string& message);
+
+private:
+    void Adopt(std::unique_ptr<TForm> form);
+
+    QApplication qt_;
+    QString title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The one application object, from its construction to its end.
+extern TApplication* Application;

@@ -1,0 +1,97 @@
+#include "Form.h"
+
+#include "BitBtn.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent)
+{
+    // The form itself holds the focus when the focused button gets disabled, so that
+    // Enter still reaches the default button.
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void TForm::SetRestoredBounds(const QRect& bounds)
+{
+    restoredBounds_ = bounds;
+    ApplyRestoredBounds();
+}
+
+void TForm::ApplyRestoredBounds()
+{
+    // The bounds include the frame, whose size the window manager tells only once
+    // the window is shown; before that the frame counts as nothing.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QSize frameExtra = frame.size() - client.size();
+    const QPoint clientOffset = client.topLeft() - frame.topLeft();
+    setGeometry(QRect(restoredBounds_.topLeft() + clientOffset, restoredBounds_.size() - frameExtra));
+}
+
+void TForm::Show()
+{
+    if (windowState_ == wsMaximized)
+        showMaximized();
+    else
+        show();
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    const auto* stateChange = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
+    if (stateChange && (stateChange->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+        ApplyRestoredBounds();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* focusedButton = qobject_cast<TBitBtn*>(focusWidget());
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (focusedButton)
+                focusedButton->click();
+            else
+                PressButton(&TBitBtn::Default);
+            return;
+        case Qt::Key_Escape:
+            PressButton(&TBitBtn::Cancel);
+            return;
+        default:
+            // A button takes no typed characters, so its letter acts as the access key.
+            if (focusedButton && FocusByAccessKey(event->text()))
+                return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TForm::PressButton(bool (TBitBtn::*role)() const)
+{
+    for (TBitBtn* button : findChildren<TBitBtn*>()) {
+        if ((button->*role)() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm::FocusByAccessKey(const QString& letter)
+{
+    if (letter.size() != 1 || !letter.front().isLetterOrNumber())
+        return false;
+    const QKeySequence wanted = QKeySequence::mnemonic("&" + letter);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        if (buddy && buddy->isVisible() && buddy->isEnabled() && QKeySequence::mnemonic(label->text()) == wanted) {
+            buddy->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return false;
+}

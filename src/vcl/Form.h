@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QRect>
+#include <QWidget>
+
+class TBitBtn;
+
+// A top-level window built from a stored layout, with the classic dialog keys:
+// Enter presses the focused button, else the visible and enabled default button;
+// Esc presses the visible and enabled cancel button; while a button has the focus
+// a bare access-key letter moves into the field its label names.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
+    Q_PROPERTY(TWindowState WindowState READ WindowState WRITE SetWindowState)
+
+public:
+    enum TWindowState { wsNormal, wsMaximized };
+    Q_ENUM(TWindowState)
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    // The outer bounds, frame included, of the window when it is not maximised.
+    QRect RestoredBounds() const { return restoredBounds_; }
+    void SetRestoredBounds(const QRect& bounds);
+
+    // The state the window is first shown in.
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+
+    void Show();
+    void Close() { close(); }
+
+    // Fires OnCreate once the form is fully constructed.
+    void DoCreate() { emit OnCreate(this); }
+
+signals:
+    void OnCreate(TObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool PressButton(bool (TBitBtn::*role)() const);
+    bool FocusByAccessKey(const QString& letter);
+    void ApplyRestoredBounds();
+
+    QRect restoredBounds_;
+    TWindowState windowState_ = wsNormal;
+};

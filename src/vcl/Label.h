@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Classes.h"
+
+#include <QLabel>
+
+// A text label. Its access key ("&" in the caption) moves the focus into the control
+// set as its buddy. With AutoSize the label is as large as its caption; without it
+// keeps its stored size and wraps words if told to.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool value);
+
+    void SetCaption(const QString& caption);
+
+signals:
+    void OnClick(TObject* Sender);
+
+protected:
+    bool event(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool autoSize_ = true;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+// A drawing area whose canvas is kept: what was drawn survives every repaint, and a
+// resize keeps it in place while new area shows the window's background.
+class TPaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+    // The canvas, as large as the paint box. What is drawn through it appears at the
+    // next paint, or at the next Present().
+    TCanvas& Canvas();
+
+    // Shows what has been drawn so far, straight away, even while the caller holds the
+    // event thread; at most about sixty times a second, as more would only slow the
+    // drawing down.
+    void Present();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    PixelSurface::Pixel Background() const;
+
+    TCanvas canvas_;
+    QElapsedTimer sincePresent_;
+};

@@ -1,0 +1,81 @@
+#include "Panel.h"
+
+#include <QPainter>
+
+namespace {
+
+// One-pixel bevel along the inside of `r`: light above and left when raised.
+void DrawBevel(QPainter& painter, const QRect& r, TPanel::TBevelCut cut, const QPalette& palette)
+{
+    if (cut == TPanel::bvNone)
+        return;
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    const QColor topLeft = cut == TPanel::bvRaised ? light : dark;
+    const QColor bottomRight = cut == TPanel::bvRaised ? dark : light;
+    painter.setPen(topLeft);
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+int BevelWidth(TPanel::TBevelCut cut)
+{
+    return cut == TPanel::bvNone ? 0 : 1;
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    UpdateMargins();
+}
+
+void TPanel::SetBevelOuter(TBevelCut cut)
+{
+    bevelOuter_ = cut;
+    UpdateMargins();
+}
+
+void TPanel::SetBevelInner(TBevelCut cut)
+{
+    bevelInner_ = cut;
+    UpdateMargins();
+}
+
+void TPanel::SetBorderWidth(int width)
+{
+    borderWidth_ = width;
+    UpdateMargins();
+}
+
+void TPanel::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void TPanel::UpdateMargins()
+{
+    const int inset = BevelWidth(bevelOuter_) + borderWidth_ + BevelWidth(bevelInner_);
+    setContentsMargins(inset, inset, inset, inset);
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect r = rect();
+    DrawBevel(painter, r, bevelOuter_, palette());
+    const int innerOffset = BevelWidth(bevelOuter_) + borderWidth_;
+    r.adjust(innerOffset, innerOffset, -innerOffset, -innerOffset);
+    DrawBevel(painter, r, bevelInner_, palette());
+    if (!caption_.isEmpty()) {
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    }
+}

@@ -1,0 +1,20 @@
+#include "Screen.h"
+
+#include <QApplication>
+
+namespace {
+TScreen theScreen;
+} // namespace
+
+TScreen* Screen = &theScreen;
+
+void TScreen::SetCursor(TCursor cursor)
+{
+    if (cursor == cursor_)
+        return;
+    if (cursor_ != crDefault)
+        QApplication::restoreOverrideCursor();
+    if (cursor == crHourGlass)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    cursor_ = cursor;
+}

@@ -1,0 +1,273 @@
+#include "MainWindowFixture.h"
+#include "ModalCatcher.h"
+#include "OffscreenWindow.h"
+#include "TestMain.h"
+#include "TriangleRun.h"
+
+#include <QDesktopServices>
+#include <QImage>
+#include <QUrl>
+
+// Receives the addresses the program asks the desktop to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
+namespace {
+
+// What the paint box shows, one QImage pixel per canvas pixel.
+QImage Shown(TPaintBox* box)
+{
+    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture the run draws for these texts on a paint box of this size.
+QImage Expected(const QString& rows, const QString& divisor, const QString& size, QSize box)
+{
+    OffscreenWindow window(box.width(), box.height());
+    window.Zeilen = rows.toStdString();
+    window.Modul = divisor.toStdString();
+    window.PSize = size.toStdString();
+    RunTriangle(window);
+    const PixelSurface& s = window.Canvas.Surface();
+    return QImage(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(), s.Width() * 4,
+                  QImage::Format_RGB32).copy();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { form = ShowMainWindow(); }
+    void cleanup() { form.reset(); }
+
+    void startsMaximisedWithItsStoredTexts()
+    {
+        QVERIFY(form->isMaximized());
+        QCOMPARE(form->windowTitle(), QString("Kolbrin"));
+        QCOMPARE(form->pnlTitle->Caption(), QString("Kolbrin"));
+        QCOMPARE(form->txtZeilen->text(), QString("100"));
+        QCOMPARE(form->txtModul->text(), QString("14"));
+        QCOMPARE(form->txtPSize->text(), QString("5"));
+        QCOMPARE(form->lblMsg->text(), QString("Mit [Los] geht's los..."));
+        QCOMPARE(form->btnGo->text(), QString("Los"));
+        QCOMPARE(form->btnClose->text(), QString("Ende"));
+        QVERIFY(form->btnGo->isVisible() && form->btnClose->isVisible());
+        QVERIFY(!form->btnStop->isVisible());
+        QVERIFY(!form->lblMaxUsed->isVisible()); // no debugger attached to the tests
+    }
+
+    void restoredBoundsAreTheStoredOnes()
+    {
+        form->showNormal();
+        QTRY_COMPARE(form->frameGeometry(), QRect(919, 199, 567, 485));
+        QCOMPARE(form->Bild->geometry(), QRect(192, 0, 567 - 192, 485));
+    }
+
+    void leftColumnLayout()
+    {
+        form->showNormal();
+        QTRY_COMPARE(form->frameGeometry().size(), QSize(567, 485));
+        QCOMPARE(form->pnlLeft->geometry(), QRect(0, 0, 192, 485));
+        QCOMPARE(form->pnlTitle->geometry(), QRect(5, 5, 182, 49));
+        QCOMPARE(form->pnlButtons->geometry(), QRect(5, 485 - 5 - 36, 182, 36));
+        QCOMPARE(form->pnlParams->geometry(), QRect(5, 54, 182, 485 - 10 - 49 - 36));
+        QCOMPARE(form->btnGo->geometry(), QRect(8, 6, 75, 25));
+        QCOMPARE(form->btnStop->geometry(), form->btnGo->geometry());
+        QCOMPARE(form->btnClose->geometry(), QRect(96, 6, 75, 25));
+        QCOMPARE(form->txtZeilen->geometry(), QRect(0, 136, 177, 21));
+        QCOMPARE(form->txtModul->geometry(), QRect(0, 184, 177, 21));
+        QCOMPARE(form->txtPSize->geometry(), QRect(0, 232, 177, 21));
+        QCOMPARE(form->Label4->geometry(), QRect(0, 0, 182, 113));
+        QCOMPARE(form->lblMsg->geometry(), QRect(0, 264, 182, 81));
+        QCOMPARE(form->Label2->pos(), QPoint(0, 120));
+        QCOMPARE(form->Label1->pos(), QPoint(0, 168));
+        QCOMPARE(form->Label3->pos(), QPoint(0, 216));
+        QCOMPARE(form->lblMaxUsed->pos(), QPoint(72, 168));
+        QCOMPARE(form->lblMorvane->pos(), QPoint(0, 296));
+    }
+
+    void everyTextFitsItsBox()
+    {
+        for (TLabel* label : form->findChildren<TLabel*>()) {
+            const QSize needed = label->AutoSize() ? label->sizeHint()
+                                                   : QSize(label->width(), label->heightForWidth(label->width()));
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(label->geometry().right() < form->pnlParams->width(), qPrintable(label->objectName()));
+        }
+    }
+
+    void noticeIsDrawnOverTheMessageLineAndOpensTheMakersPage()
+    {
+        const QPoint inNotice = form->lblMorvane->geometry().center();
+        QVERIFY(form->lblMsg->geometry().contains(inNotice));
+        QCOMPARE(form->pnlParams->childAt(inNotice), form->lblMorvane);
+
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler("https", &recorder, "open");
+        QTest::mouseClick(form->lblMorvane, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(MakerUrl)});
+    }
+
+    void runDrawsWhatTheRunComputesAndReturnsToIdle()
+    {
+        form->txtZeilen->setText("60");
+        form->txtModul->setText("-6");
+        form->txtPSize->setText("3");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(Shown(form->Bild), Expected("60", "-6", "3", form->Bild->size()));
+        QCOMPARE(form->lblMaxUsed->text(), QString("used=5"));
+        QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());
+        QVERIFY(!form->btnStop->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void busyWhileTheRunDrawsAndTheCellsShowMeanwhile()
+    {
+        struct Seen {
+            bool goEnabled, closeEnabled, stopVisible, stopOnTop, hourglass;
+        };
+        std::vector<Seen> seen;
+        PaintWatcher watcher([&] {
+            seen.push_back({form->btnGo->isEnabled(), form->btnClose->isEnabled(), form->btnStop->isVisible(),
+                            form->pnlButtons->childAt(20, 15) == form->btnStop,
+                            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor});
+        });
+        form->Bild->installEventFilter(&watcher);
+        form->txtZeilen->setText("1335");
+        form->txtPSize->setText("1");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        form->Bild->removeEventFilter(&watcher);
+
+        QVERIFY2(!seen.empty(), "no picture was shown while the run lasted");
+        for (const Seen& s : seen) {
+            QVERIFY(!s.goEnabled && !s.closeEnabled && s.stopVisible && s.stopOnTop && s.hourglass);
+        }
+    }
+
+    void errorBox_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("divisor");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("row field holds a word") << "Zeilen" << "Teiler" << "'Zeilen' is not a valid integer value.";
+        QTest::newRow("divisor field is empty") << "100" << "" << "'' is not a valid integer value.";
+        QTest::newRow("divisor zero") << "10" << "0" << "Division by zero.";
+    }
+
+    void errorBox()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, divisor);
+        QFETCH(QString, text);
+        form->txtZeilen->setText(rows);
+        form->txtModul->setText(divisor);
+        ModalCatcher catcher;
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(catcher.boxes.size(), std::size_t(1));
+        const ModalCatcher::Box& box = catcher.boxes.front();
+        QCOMPARE(box.caption, QString("Vevedede"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QStringList{"OK"});
+        QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());
+        QVERIFY(!form->btnStop->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void errorTextGetsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "abc" << "abc.";
+        QTest::newRow("quote") << "'x' is not" << "'x' is not.";
+        QTest::newRow("full stop") << "done." << "done.";
+        QTest::newRow("before the full stop") << "what!" << "what!";
+        QTest::newRow("digit") << "used=8" << "used=8.";
+        QTest::newRow("umlaut") << "Größe" << "Größe.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorTextGetsAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(TApplication::ErrorText(message.toStdString()), text);
+    }
+
+    void pictureSurvivesRepaintsAndResizes()
+    {
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const QImage drawn = Shown(form->Bild);
+
+        form->hide();
+        form->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        form->Bild->repaint();
+        QCOMPARE(Shown(form->Bild), drawn);
+
+        form->showNormal();
+        QTRY_COMPARE(form->Bild->width(), 567 - 192);
+        const QImage smaller = Shown(form->Bild);
+        QCOMPARE(smaller, drawn.copy(0, 0, smaller.width(), smaller.height()));
+
+        form->resize(1000, 700);
+        QTRY_COMPARE(form->Bild->size(), QSize(1000 - 192, 700));
+        const QImage grown = Shown(form->Bild);
+        const QRgb background = form->palette().color(QPalette::Window).rgb();
+        QCOMPARE(grown.copy(0, 0, smaller.width(), smaller.height()), smaller);
+        QCOMPARE(grown.pixel(grown.width() - 1, grown.height() - 1), background);
+    }
+
+    void refusedRowCountsLeaveThePictureAlone_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative") << "-1" << "Die Anzahl der Zeilen darf nicht negativ sein.";
+        QTest::newRow("too many") << "1336" << "Es können höchstens 1335 Zeilen berechnet werden.";
+    }
+
+    void refusedRowCountsLeaveThePictureAlone()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, message);
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const QImage drawn = Shown(form->Bild);
+        form->txtZeilen->setText(rows);
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(form->lblMsg->text(), message);
+        QCOMPARE(QApplication::focusWidget(), form->txtZeilen);
+        QCOMPARE(form->txtZeilen->selectedText(), rows);
+        QCOMPARE(Shown(form->Bild), drawn);
+    }
+
+private:
+    // Calls back whenever the watched widget paints.
+    class PaintWatcher : public QObject {
+    public:
+        explicit PaintWatcher(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                onPaint_();
+            return false;
+        }
+
+    private:
+        std::function<void()> onPaint_;
+    };
+
+    std::unique_ptr<TfrmMain> form;
+};
+
+KOLBRIN_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
