@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev fonts-liberation
     libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
-    xvfb xauth jwm xdotool imagemagick
+    xvfb xauth jwm xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a window manager, driven as a person
+# would: values typed through the access keys, Enter, then the picture on screen
+# compared pixel for pixel with what render-run draws for the same values and
+# paint-box size. Esc must then end the program with exit code 0.
+#
+# usage: end-to-end.sh KOLBRIN RENDER_RUN
+set -euo pipefail
+kolbrin=$1
+render_run=$2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+jwm 2>/dev/null &
+pids+=($!)
+wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+
+"$kolbrin" &
+app=$!
+pids+=("$app")
+
+window_field() { xwininfo -id "$window" | awk -v key="$1" '$0 ~ key { print $NF }'; }
+wait_for xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window named Kolbrin"
+window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
+maximised() { [ "$(window_field 'Width:')" -gt 1200 ]; }
+wait_for maximised || fail "the window did not open maximised"
+xdotool windowactivate --sync "$window"
+
+rows=60 divisor=6 size=2
+xdotool key alt+z type "$rows"
+xdotool key alt+t type "$divisor"
+xdotool key alt+p type "$size"
+xdotool key Return
+sleep 1
+
+# The picture area is everything right of the 192-pixel left column.
+left=$(( $(window_field 'Absolute upper-left X:') + 192 ))
+top=$(window_field 'Absolute upper-left Y:')
+width=$(( $(window_field 'Width:') - 192 ))
+height=$(window_field 'Height:')
+import -window root -depth 8 -crop "${width}x${height}+${left}+${top}" +repage "ppm:$work/screen.ppm"
+"$render_run" "$rows" "$divisor" "$size" "$width" "$height" "$work/expected.ppm" >/dev/null
+
+differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
+
+xdotool key Escape
+status=0
+wait "$app" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+echo "PASS: the ${width}x${height} picture matches render-run, Esc ended the program with 0"
