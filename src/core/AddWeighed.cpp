@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-std::uint64_t AddWeighedPortable(XLongInt& sum, const XLongInt& addend, const std::uint32_t* weights)
+namespace {
+
+std::uint64_t AddWeighedLimbs(XLongInt& sum, const XLongInt& addend, const std::uint32_t* weights)
 {
     const std::int32_t sumCount = sum.Count;
     const std::int32_t addendCount = addend.Count;
@@ -20,8 +22,32 @@ std::uint64_t AddWeighedPortable(XLongInt& sum, const XLongInt& addend, const st
     return weighed + std::uint64_t(carry) * weights[count];
 }
 
-AddWeighed FastestAddWeighed()
+} // namespace
+
+void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const std::uint32_t* weights, std::uint64_t* weighed)
 {
-    static const AddWeighed fastest = AddWeighedAvx512() ? AddWeighedAvx512() : AddWeighedPortable;
+    for (std::int32_t n = last; n >= 1; --n)
+        weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFullWeighed(row[n], row[n - 1], weights)
+                                                     : AddWeighedLimbs(row[n], row[n - 1], weights);
+    weighed[0] = Weighed(row[0], weights);
+}
+
+AddRowWeighed FastestAddRowWeighed()
+{
+    static const AddRowWeighed fastest = AddRowWeighedAvx512() ? AddRowWeighedAvx512() : AddRowWeighedPortable;
     return fastest;
+}
+
+std::uint64_t Weighed(const XLongInt& x, const std::uint32_t* weights)
+{
+    std::uint64_t weighed = 0;
+    for (std::int32_t k = 0; k < x.Count; ++k)
+        weighed += std::uint64_t(x.Digits[k]) * weights[k];
+    return weighed;
+}
+
+std::uint64_t AddFullWeighed(XLongInt& sum, const XLongInt& addend, const std::uint32_t* weights)
+{
+    sum += addend;
+    return Weighed(sum, weights);
 }

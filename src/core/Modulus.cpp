@@ -2,9 +2,9 @@
 
 #include "Exceptions.h"
 
-Modulus::Modulus(std::int32_t d, AddWeighed addWeighed)
+Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed)
     : divisor_(d < 0 ? std::uint64_t(-std::int64_t{d}) : std::uint64_t(d))
-    , addWeighed_(addWeighed)
+    , addRowWeighed_(addRowWeighed)
 {
     // d = 0 gets no weights: the remainder of a non-empty number raises anyway.
     std::uint64_t power = 1;
@@ -16,20 +16,16 @@ Modulus::Modulus(std::int32_t d, AddWeighed addWeighed)
 
 std::int32_t Modulus::Of(const XLongInt& x) const
 {
-    std::uint64_t weighed = 0;
-    for (std::int32_t k = 0; k < x.Count; ++k)
-        weighed += std::uint64_t(x.Digits[k]) * weights_[k];
-    return Reduce(x, weighed);
+    return Reduce(x, Weighed(x, weights_));
 }
 
-std::int32_t Modulus::AddAndReduce(XLongInt& sum, const XLongInt& addend) const
+void Modulus::AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const
 {
-    // Only a full operand can overflow; the plain addition raises then and leaves sum as it was.
-    if (sum.Count == XLongInt::Capacity || addend.Count == XLongInt::Capacity) {
-        sum += addend;
-        return Of(sum);
-    }
-    return Reduce(sum, addWeighed_(sum, addend, weights_));
+    // The weighed sums first, then the divisions: those no longer wait for one
+    // another or for the limbs.
+    addRowWeighed_(row, last, weights_, remainders);
+    for (std::int32_t n = last; n >= 0; --n)
+        remainders[n] = std::uint64_t(Reduce(row[n], remainders[n]));
 }
 
 std::int32_t Modulus::Reduce(const XLongInt& x, std::uint64_t weighed) const

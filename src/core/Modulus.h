@@ -11,19 +11,21 @@
 // gives its remainder instead of one division per limb.
 class Modulus {
 public:
-    explicit Modulus(std::int32_t d, AddWeighed addWeighed = FastestAddWeighed());
+    explicit Modulus(std::int32_t d, AddRowWeighed addRowWeighed = FastestAddRowWeighed());
 
     // x.Mod(d), errors included.
     std::int32_t Of(const XLongInt& x) const;
 
-    // `sum += addend` followed by sum.Mod(d), errors included, in one pass over the
-    // limbs. addend may be sum itself.
-    std::int32_t AddAndReduce(XLongInt& sum, const XLongInt& addend) const;
+    // Pascal's rule on a row in place, with remainders: `row[n] += row[n - 1]` for
+    // n = last … 1, right to left, then remainders[n] = row[n].Mod(d) for
+    // n = last … 0, raising what those raise in that order. remainders holds
+    // last + 1 values.
+    void AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const;
 
 private:
     std::int32_t Reduce(const XLongInt& x, std::uint64_t weighed) const;
 
     std::uint64_t divisor_;
     std::uint32_t weights_[XLongInt::Capacity];
-    AddWeighed addWeighed_;
+    AddRowWeighed addRowWeighed_;
 };

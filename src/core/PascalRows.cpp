@@ -2,6 +2,7 @@
 
 PascalRows::PascalRows(std::int32_t rows, std::int32_t divisor)
     : row_(std::size_t(rows) + 1)
+    , remainders_(std::size_t(rows) + 1)
     , modulus_(divisor)
 {
     row_[0] = 1;

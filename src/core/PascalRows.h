@@ -23,6 +23,7 @@ public:
 
 private:
     std::vector<XLongInt> row_;
+    std::vector<std::uint64_t> remainders_;
     Modulus modulus_;
     std::int32_t next_ = 0;
 };
@@ -30,10 +31,8 @@ private:
 template <class Cell>
 void PascalRows::Next(Cell&& cell)
 {
-    // Right to left, so that each element still holds the previous row's value
-    // when it is added into its right neighbour.
     const std::int32_t i = next_++;
-    for (std::int32_t n = i; n >= 1; --n)
-        cell(n, modulus_.AddAndReduce(row_[std::size_t(n)], row_[std::size_t(n) - 1]) == 0);
-    cell(0, modulus_.Of(row_[0]) == 0);
+    modulus_.AddRow(row_.data(), i, remainders_.data());
+    for (std::int32_t n = i; n >= 0; --n)
+        cell(n, remainders_[std::size_t(n)] == 0);
 }

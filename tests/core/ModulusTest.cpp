@@ -1,0 +1,174 @@
+#include "AddWeighed.h"
+#include "Exceptions.h"
+#include "Modulus.h"
+#include "Uxlongint.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Limbs = std::vector<std::int32_t>;
+
+XLongInt Number(const Limbs& limbs)
+{
+    XLongInt x;
+    std::copy(limbs.begin(), limbs.end(), x.Digits);
+    x.Count = std::int32_t(limbs.size());
+    return x;
+}
+
+Limbs Repeat(int count, std::int32_t limb)
+{
+    return Limbs(std::size_t(count), limb);
+}
+
+Limbs RandomLimbs(std::mt19937& rng, int count)
+{
+    // Mostly 9999s, so that carry chains of every length turn up.
+    std::uniform_int_distribution<std::int32_t> limb(0, 9999);
+    std::bernoulli_distribution nine(0.6);
+    Limbs limbs;
+    for (int k = 0; k < count; ++k)
+        limbs.push_back(nine(rng) ? 9999 : limb(rng));
+    return limbs;
+}
+
+// The divisors that break weighed remainders: those beyond 214748, where a
+// base-10000 step no longer fits 32 bits; INT_MIN, whose size has no int32; and
+// divisors of a power of 10000, whose weights end in zeros.
+const std::int32_t Divisors[] = {
+    1, 2, 3, 7, 14, -14, 16, 625, 10000, -10000, 8192 * 625, 2 * 5 * 5 * 5 * 5 * 5 * 5 * 5 * 5,
+    214748, 214749, 1000003, INT_MAX, INT_MIN, INT_MIN + 1,
+};
+
+TEST(Modulus, OfMatchesModForEveryLengthAndDivisor)
+{
+    std::mt19937 rng(4);
+    for (int count = 1; count <= XLongInt::Capacity; ++count) {
+        for (const Limbs& limbs : {RandomLimbs(rng, count), Repeat(count, 9999), Repeat(count, 0)}) {
+            const XLongInt x = Number(limbs);
+            for (const std::int32_t d : Divisors)
+                ASSERT_EQ(Modulus(d).Of(x), x.Mod(d)) << "d=" << d << " limbs=" << testing::PrintToString(limbs);
+        }
+    }
+}
+
+TEST(Modulus, ZeroDivisorRaisesOnlyForNonEmptyNumbers)
+{
+    const Modulus zero(0);
+    EXPECT_EQ(zero.Of(XLongInt()), 0);
+    EXPECT_THROW(zero.Of(XLongInt(0)), EDivByZero);
+}
+
+struct KernelCase {
+    const char* name;
+    AddRowWeighed addRowWeighed;
+};
+
+void PrintTo(const KernelCase& kernel, std::ostream* out)
+{
+    *out << kernel.name;
+}
+
+std::vector<KernelCase> AvailableKernels()
+{
+    std::vector<KernelCase> kernels = {{"portable", AddRowWeighedPortable}};
+    if (AddRowWeighedAvx512())
+        kernels.push_back({"avx512", AddRowWeighedAvx512()});
+    return kernels;
+}
+
+class RowKernel : public testing::TestWithParam<KernelCase> {
+protected:
+    // AddRow against `row[n] += row[n - 1]` right to left, then Mod, for every
+    // divisor; the row itself must come out exactly as the plain additions leave it.
+    void ExpectPlainResults(const std::vector<Limbs>& limbs)
+    {
+        std::vector<XLongInt> expected;
+        for (const Limbs& l : limbs)
+            expected.push_back(Number(l));
+        const std::int32_t last = std::int32_t(limbs.size()) - 1;
+        for (std::int32_t n = last; n >= 1; --n)
+            expected[std::size_t(n)] += expected[std::size_t(n) - 1];
+
+        for (const std::int32_t d : Divisors) {
+            std::vector<XLongInt> row;
+            for (const Limbs& l : limbs)
+                row.push_back(Number(l));
+            std::vector<std::uint64_t> remainders(limbs.size());
+            Modulus(d, GetParam().addRowWeighed).AddRow(row.data(), last, remainders.data());
+            for (std::size_t n = 0; n < row.size(); ++n) {
+                SCOPED_TRACE(testing::Message() << "d=" << d << " n=" << n);
+                ASSERT_EQ(Limbs(row[n].Digits, row[n].Digits + row[n].Count),
+                          Limbs(expected[n].Digits, expected[n].Digits + expected[n].Count));
+                ASSERT_EQ(remainders[n], std::uint64_t(expected[n].Mod(d)));
+            }
+        }
+    }
+};
+
+TEST_P(RowKernel, CarryChainsOfNinesOfEveryLength)
+{
+    for (int count = 1; count < XLongInt::Capacity; ++count) {
+        SCOPED_TRACE(testing::Message() << count << " nines");
+        ExpectPlainResults({{1}, Repeat(count, 9999)});                   // the chain runs into a new limb
+        ExpectPlainResults({Repeat(count, 9999), Repeat(count, 9999)});   // every limb carries
+        Limbs stopped = Repeat(count, 9999);
+        stopped.push_back(5);
+        ExpectPlainResults({{1}, stopped});                               // the chain ends in the top limb
+        ExpectPlainResults({stopped, {1}});                               // the longer operand is the addend
+    }
+}
+
+TEST_P(RowKernel, OperandsOfEveryLengthPair)
+{
+    std::mt19937 rng(20261215);
+    for (int shorter = 0; shorter < XLongInt::Capacity; shorter += 7)
+        for (int longer = shorter; longer < XLongInt::Capacity; ++longer) {
+            SCOPED_TRACE(testing::Message() << shorter << " and " << longer << " limbs");
+            ExpectPlainResults({RandomLimbs(rng, shorter), RandomLimbs(rng, longer), RandomLimbs(rng, shorter)});
+        }
+}
+
+TEST_P(RowKernel, EmptyNumbersStayEmpty)
+{
+    XLongInt row[2];
+    std::uint64_t remainders[2];
+    Modulus(0, GetParam().addRowWeighed).AddRow(row, 1, remainders);
+    EXPECT_EQ(row[1].Used(), 0);
+    EXPECT_EQ(remainders[1], 0u);
+}
+
+TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
+{
+    Limbs topOne = Repeat(XLongInt::Capacity - 1, 0);
+    topOne.push_back(1);
+    ExpectPlainResults({{9999}, topOne});   // a full-length sum that fits
+    ExpectPlainResults({topOne, {9999}});
+
+    const Limbs nines = Repeat(XLongInt::Capacity, 9999);
+    XLongInt row[2] = {Number({1}), Number(nines)};
+    std::uint64_t remainders[2];
+    EXPECT_THROW(Modulus(7, GetParam().addRowWeighed).AddRow(row, 1, remainders), ERangeError);
+    EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), nines);
+}
+
+TEST_P(RowKernel, ZeroDivisorRaisesAfterTheAdditions)
+{
+    XLongInt row[2] = {Number({1}), Number({2})};
+    std::uint64_t remainders[2];
+    EXPECT_THROW(Modulus(0, GetParam().addRowWeighed).AddRow(row, 1, remainders), EDivByZero);
+    EXPECT_EQ(row[1].Digits[0], 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Available, RowKernel, testing::ValuesIn(AvailableKernels()),
+                         [](const testing::TestParamInfo<KernelCase>& kernel) { return std::string(kernel.param.name); });
+
+} // namespace
