@@ -60,7 +60,7 @@ void Check(const XLongInt& x, const Model& m)
     Require(value == m.value, "wrong value");
 }
 
-// The model of a + b, or nothing when the sum needs more than Capacity limbs.
+// Sets sum to the model of a + b; false when the sum needs more than Capacity limbs.
 bool Sum(const Model& a, const Model& b, Model& sum)
 {
     const int longer = std::max(a.count, b.count);
