@@ -85,8 +85,8 @@ void CheckRemainder(F f, const Model& m, std::int32_t d)
 // The divisor d with one of the additions this processor runs.
 Modulus ModulusFor(std::int32_t d, FuzzedDataProvider& in)
 {
-    const AddWeighed avx512 = AddWeighedAvx512();
-    return Modulus(d, in.ConsumeBool() && avx512 ? avx512 : AddWeighedPortable);
+    const AddRowWeighed avx512 = AddRowWeighedAvx512();
+    return Modulus(d, in.ConsumeBool() && avx512 ? avx512 : AddRowWeighedPortable);
 }
 
 enum Op { Empty, Construct, AssignInt, AssignNumber, Plus, PlusAssign, Load, Mod, AddAndReduce, LastOp = AddAndReduce };
@@ -172,15 +172,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const int b = reg();
             const auto d = in.ConsumeIntegral<std::int32_t>();
             const Modulus modulus = ModulusFor(d, in);
+            // A row of two: x[b] is added into x[a].
+            XLongInt row[2] = {x[b], x[a]};
+            std::uint64_t remainders[2];
             Model sum;
             if (!Sum(m[a], m[b], sum)) {
-                Require(Raises<ERangeError>([&] { modulus.AddAndReduce(x[a], x[b]); }),
-                        "AddAndReduce past 100 limbs does not raise");
+                Require(Raises<ERangeError>([&] { modulus.AddRow(row, 1, remainders); }),
+                        "AddRow past 100 limbs does not raise");
                 break;
             }
             // The sum stays also when its remainder raises.
             m[a] = sum;
-            CheckRemainder([&] { return modulus.AddAndReduce(x[a], x[b]); }, m[a], d);
+            CheckRemainder([&] { modulus.AddRow(row, 1, remainders); return std::int32_t(remainders[1]); }, m[a], d);
+            x[a] = row[1];
             break;
         }
         }

@@ -1,9 +1,13 @@
-// render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm
+// render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]
 //
 // One triangle run through the same code as the window, on an off-screen paint box
 // of WIDTH x HEIGHT pixels. ROWS, DIVISOR and SIZE are taken as the three field
 // texts. Writes the paint box as a binary PPM and prints the message line and the
 // readout; an error of the run is printed and ends the tool with 1.
+//
+// REPEAT (default 1) runs the same run that many times on the same window and
+// writes the last picture, so that timing the whole process measures runs rather
+// than start-up.
 
 #include "Exceptions.h"
 #include "OffscreenWindow.h"
@@ -30,11 +34,12 @@ bool WritePpm(const PixelSurface& surface, const std::string& path)
     return bool(out);
 }
 
-int Dimension(const char* text)
+// A whole number from 1 to max, or the tool ends with 2 naming what it is.
+int Count(const char* text, int max, const char* what)
 {
     const int value = std::atoi(text);
-    if (value < 1 || value > 16384) {
-        std::cerr << "render-run: paint box sizes run from 1 to 16384, not '" << text << "'\n";
+    if (value < 1 || value > max) {
+        std::cerr << "render-run: " << what << " run from 1 to " << max << ", not '" << text << "'\n";
         std::exit(2);
     }
     return value;
@@ -44,16 +49,18 @@ int Dimension(const char* text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 7) {
-        std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm\n";
+    if (argc != 7 && argc != 8) {
+        std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]\n";
         return 2;
     }
-    OffscreenWindow window(Dimension(argv[4]), Dimension(argv[5]));
+    const int repeat = argc == 8 ? Count(argv[7], 1000000, "repeat counts") : 1;
+    OffscreenWindow window(Count(argv[4], 16384, "paint box sizes"), Count(argv[5], 16384, "paint box sizes"));
     window.Zeilen = argv[1];
     window.Modul = argv[2];
     window.PSize = argv[3];
     try {
-        RunTriangle(window);
+        for (int run = 0; run < repeat; ++run)
+            RunTriangle(window);
     } catch (const Exception& e) {
         std::cout << "error=" << e.Message() << '\n';
         return 1;
