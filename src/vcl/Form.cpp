@@ -8,8 +8,10 @@
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
-    // The form itself holds the focus when the focused button gets disabled, so that
-    // Enter still reaches the default button.
+    // Qt leaves a window that takes no focus out of its tab order, yet the layout's
+    // tab order must start at the form, so that its first control gets the focus
+    // when the window opens and Tab leads there from the form itself. DoCreate
+    // takes the policy back once the layout is built.
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -28,6 +30,15 @@ void TForm::ApplyRestoredBounds()
     const QSize frameExtra = frame.size() - client.size();
     const QPoint clientOffset = client.topLeft() - frame.topLeft();
     setGeometry(QRect(restoredBounds_.topLeft() + clientOffset, restoredBounds_.size() - frameExtra));
+}
+
+void TForm::DoCreate()
+{
+    // Clicks on panels, labels and the picture leave the focus where it is. The form
+    // is still given the focus when the focused button gets disabled (TBitBtn), so
+    // that Enter keeps reaching the default button.
+    setFocusPolicy(Qt::NoFocus);
+    emit OnCreate(this);
 }
 
 void TForm::Show()

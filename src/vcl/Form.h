@@ -34,7 +34,7 @@ public:
     void Close() { close(); }
 
     // Fires OnCreate once the form is fully constructed.
-    void DoCreate() { emit OnCreate(this); }
+    void DoCreate();
 
 signals:
     void OnCreate(TObject* Sender);

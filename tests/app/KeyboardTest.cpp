@@ -71,6 +71,15 @@ private slots:
         QVERIFY(!form->txtModul->hasSelectedText());
     }
 
+    void clicksOnPanelsAndThePictureLeaveTheFocus()
+    {
+        form->txtModul->setFocus();
+        QTest::mouseClick(form->Bild, Qt::LeftButton);
+        QTest::mouseClick(form->pnlParams, Qt::LeftButton, {}, QPoint(100, 350));
+        QTest::mouseClick(form->Label4, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), form->txtModul);
+    }
+
     void enterStartsARun_data()
     {
         QTest::addColumn<QString>("focus");
