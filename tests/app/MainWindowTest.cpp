@@ -3,20 +3,10 @@
 #include "OffscreenWindow.h"
 #include "TestMain.h"
 #include "TriangleRun.h"
+#include "UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QImage>
-#include <QUrl>
-
-// Receives the addresses the program asks the desktop to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public slots:
-    void open(const QUrl& url) { opened << url; }
-
-public:
-    QList<QUrl> opened;
-};
 
 namespace {
 
