@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
     xvfb xauth jwm xdotool x11-utils imagemagick
+    desktop-file-utils dpkg-dev file librsvg2-bin
 )
 
 missing=()

@@ -1,5 +1,5 @@
-// Kolbrin's start-up: the application object, its title, the main window, and the
-// message loop until the window closes. The exit code is always 0.
+// Kolbrin's start-up: the application object, its title and desktop entry, the main
+// window, and the message loop until the window closes. The exit code is always 0.
 
 #include "Application.h"
 #include "Exceptions.h"
@@ -16,6 +16,8 @@ int main(int argc, char** argv)
         icon.addFile(":/images/kolbrin-32.xpm");
         QApplication::setWindowIcon(icon);
         application.SetTitle("Vevedede");
+        // Ties the running window to the installed menu entry and its icon.
+        QGuiApplication::setDesktopFileName("kolbrin");
         application.CreateForm(frmMain);
         application.Run();
     } catch (const Exception& e) {

@@ -48,7 +48,7 @@ void TApplication::Dispatch(const std::function<void()>& handler)
 
 void TApplication::ShowException(const Exception& e)
 {
-    QMessageBox box(QMessageBox::Critical, title_, ErrorText(e.Message()), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, Title(), ErrorText(e.Message()), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -22,9 +22,10 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // Captions the error box.
-    QString Title() const { return title_; }
-    void SetTitle(const QString& title) { title_ = title; }
+    // Names the application to the desktop and captions the error box; until set,
+    // the program file's name.
+    static QString Title() { return QCoreApplication::applicationName(); }
+    static void SetTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
 
     // Constructs a form owned by the application, stores it in `reference` and
     // fires its creation event; the first form created is the main window.
@@ -53,7 +54,6 @@ private:
     void Adopt(std::unique_ptr<TForm> form);
 
     QApplication qt_;
-    QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

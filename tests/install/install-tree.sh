@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a user gets: exactly
+# the files listed in installed-files.txt, a program, a valid menu entry that names
+# that program and its icon, the icon at every size pixel for pixel the window's
+# own XPM icon drawn larger by whole numbers, and the installed program's window
+# tied to the menu entry.
+#
+# usage: install-tree.sh BUILD_DIR IMAGES_DIR
+set -euo pipefail
+build=$1
+images=$2
+here=$(dirname "$0")
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+diff <(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) "$here/installed-files.txt" \
+    || fail "the installed files (<) differ from installed-files.txt (>)"
+
+[ -x "$prefix/bin/kolbrin" ] && file -b "$prefix/bin/kolbrin" | grep -q '^ELF .* executable' \
+    || fail "bin/kolbrin is not an executable program"
+
+desktop=$prefix/share/applications/kolbrin.desktop
+desktop-file-validate "$desktop" || fail "kolbrin.desktop is not valid"
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Name)" = Kolbrin ] || fail "the menu entry is not named Kolbrin"
+[ -n "$(entry Comment)" ] && [ -n "$(entry 'Comment\[de\]')" ] || fail "an English or German comment is missing"
+[ -x "$prefix/bin/$(entry Exec)" ] || fail "Exec does not name the installed program"
+[ -f "$prefix/share/icons/hicolor/48x48/apps/$(entry Icon).png" ] || fail "Icon does not name the installed icon"
+
+# A picture's pixels as bytes, transparent ones all alike, optionally enlarged
+# by repeating pixels.
+pixels() {
+    convert -background none "$1" ${2:+-sample "$2"} -alpha background -depth 8 rgba:-
+}
+
+icons=$prefix/share/icons/hicolor
+while read -r size xpm factor; do
+    png=$icons/${size}x${size}/apps/kolbrin.png
+    [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] \
+        || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$png")"
+    cmp -s <(pixels "$png") <(pixels "$images/$xpm" "$factor") \
+        || fail "the ${size}x${size} icon is not $xpm enlarged $factor"
+done <<'TABLE'
+16 kolbrin-16.xpm 100%
+32 kolbrin-32.xpm 100%
+48 kolbrin-16.xpm 300%
+64 kolbrin-32.xpm 200%
+128 kolbrin-32.xpm 400%
+256 kolbrin-32.xpm 800%
+TABLE
+
+# The scalable icon as a desktop renders it, at its own size and larger.
+for factor in 1 8; do
+    rsvg-convert -w $((32 * factor)) -h $((32 * factor)) "$icons/scalable/apps/kolbrin.svg" -o "$work/svg.png"
+    cmp -s <(pixels "$work/svg.png") <(pixels "$images/kolbrin-32.xpm" "$((100 * factor))%") \
+        || fail "the scalable icon drawn at $((32 * factor)) pixels is not kolbrin-32.xpm enlarged"
+done
+
+# On a bare X server the window keeps its caption, and its class names the menu
+# entry (instance) and its StartupWMClass (class), so desktops show its icon.
+wait_for() {
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+wait_for test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+"$prefix/bin/kolbrin" 2>/dev/null &
+pids+=($!)
+wait_for xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window captioned Kolbrin"
+window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
+wm_class=$(xprop -id "$window" WM_CLASS)
+expected="WM_CLASS(STRING) = \"$(basename "$desktop" .desktop)\", \"$(entry StartupWMClass)\""
+[ "$wm_class" = "$expected" ] || fail "the window's $wm_class does not match the menu entry's $expected"
+
+echo "PASS: program, menu entry, icons at 16 to 256 pixels and scalable, window class $wm_class"
