@@ -17,6 +17,8 @@
 
 namespace {
 
+// Row r holds r + 1 squares four units apart, each row centred under the one
+// above and the widest one unit in from the left edge, as in the XPM icons.
 std::vector<QRect> Squares(int size)
 {
     const int rows = size % 32 == 0 ? 8 : 4;
