@@ -174,6 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const Modulus modulus = ModulusFor(d, in);
             // A row of two: x[b] is added into x[a].
             XLongInt row[2] = {x[b], x[a]};
+            for (XLongInt& r : row)
+                ClearUnused(r);
             std::uint64_t remainders[2];
             Model sum;
             if (!Sum(m[a], m[b], sum)) {

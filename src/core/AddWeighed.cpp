@@ -4,27 +4,26 @@
 
 namespace {
 
-std::uint64_t AddWeighedLimbs(XLongInt& sum, const XLongInt& addend, const std::uint32_t* weights)
+std::uint64_t AddWeighedLimbs(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
 {
-    const std::int32_t sumCount = sum.Count;
-    const std::int32_t addendCount = addend.Count;
-    const std::int32_t count = std::max(sumCount, addendCount);
+    // The shorter number's zeros above its count make up its missing limbs.
+    const std::int32_t count = std::max(sum.Count, addend.Count);
     std::uint64_t weighed = 0;
     std::int32_t carry = 0;
     for (std::int32_t k = 0; k < count; ++k) {
-        const std::int32_t limb = (k < sumCount ? sum.Digits[k] : 0) + (k < addendCount ? addend.Digits[k] : 0) + carry;
+        const std::int32_t limb = sum.Digits[k] + addend.Digits[k] + carry;
         carry = limb >= XLongInt::Base ? 1 : 0;
         sum.Digits[k] = limb - carry * XLongInt::Base;
-        weighed += std::uint64_t(sum.Digits[k]) * weights[k];
+        weighed += std::uint64_t(sum.Digits[k]) * weights.Of[k];
     }
     sum.Digits[count] = carry;
     sum.Count = count + carry;
-    return weighed + std::uint64_t(carry) * weights[count];
+    return weighed + std::uint64_t(carry) * weights.Of[count];
 }
 
 } // namespace
 
-void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const std::uint32_t* weights, std::uint64_t* weighed)
+void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
     for (std::int32_t n = last; n >= 1; --n)
         weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFullWeighed(row[n], row[n - 1], weights)
@@ -38,15 +37,20 @@ AddRowWeighed FastestAddRowWeighed()
     return fastest;
 }
 
-std::uint64_t Weighed(const XLongInt& x, const std::uint32_t* weights)
+void ClearUnused(XLongInt& x)
+{
+    std::fill(x.Digits + x.Count, x.Digits + XLongInt::Capacity, 0);
+}
+
+std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights)
 {
     std::uint64_t weighed = 0;
     for (std::int32_t k = 0; k < x.Count; ++k)
-        weighed += std::uint64_t(x.Digits[k]) * weights[k];
+        weighed += std::uint64_t(x.Digits[k]) * weights.Of[k];
     return weighed;
 }
 
-std::uint64_t AddFullWeighed(XLongInt& sum, const XLongInt& addend, const std::uint32_t* weights)
+std::uint64_t AddFullWeighed(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
 {
     sum += addend;
     return Weighed(sum, weights);

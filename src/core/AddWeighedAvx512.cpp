@@ -4,89 +4,125 @@
 
 // GCC 12's AVX-512 intrinsics start some results from a deliberately undefined
 // vector, which its own -Wuninitialized then reports.
+#if defined(__clang__)
+#include <immintrin.h>
+#else
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
+#endif
 
 #include <algorithm>
+
+#define KOLBRIN_AVX512 __attribute__((target("avx512f,avx512bw")))
 
 namespace {
 
 constexpr int Lanes = 16;
 
-__attribute__((target("avx512f"), always_inline)) inline std::uint64_t AddWeighed16(XLongInt& sum,
-                                                                                   const XLongInt& addend,
-                                                                                   const std::uint32_t* weights)
+// Blocks starting below this lie inside Digits; the one above holds the last four limbs.
+constexpr int TailStart = XLongInt::Capacity / Lanes * Lanes;
+constexpr __mmask16 TailLimbs = (1u << (XLongInt::Capacity - TailStart)) - 1;
+
+// A block whose guessed carries were wrong, limb by limb again from its raw sums
+// and its true carry-in. Returns the limbs; `raw` comes back with its top lane at
+// Base when the block truly carries out, so that the next block guesses right.
+KOLBRIN_AVX512 __attribute__((noinline, cold)) __m512i Repair(__m512i& raw, bool carry)
 {
-    const std::int32_t sumCount = sum.Count;
-    const std::int32_t addendCount = addend.Count;
-    const std::int32_t count = std::max(sumCount, addendCount);
-    const __m512i base = _mm512_set1_epi32(XLongInt::Base);
-    const __m512i nines = _mm512_set1_epi32(XLongInt::Base - 1);
-    const __m512i one = _mm512_set1_epi32(1);
-    // Which lanes lie below a count comes from comparing lane numbers, not from
-    // branches that mispredict at every number's end.
-    const __m512i sumEnd = _mm512_set1_epi32(sumCount);
-    const __m512i addendEnd = _mm512_set1_epi32(addendCount);
-    const __m512i writtenEnd = _mm512_set1_epi32(count + 1);
-    __m512i lane = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m512i step = _mm512_set1_epi32(Lanes);
-    __m512i weighed = _mm512_setzero_si512();
-    std::uint32_t carry = 0;
-    std::uint32_t carryIn = 0;
-    // The lane after the longer operand receives the final carry, 0 or 1, so the
-    // loop runs up to and including it. Each block is read before it is written,
-    // which keeps `sum` and `addend` the same number safe.
-    for (std::int32_t k = 0; k <= count; k += Lanes) {
-        const __m512i raw =
-            _mm512_add_epi32(_mm512_maskz_loadu_epi32(_mm512_cmplt_epi32_mask(lane, sumEnd), sum.Digits + k),
-                             _mm512_maskz_loadu_epi32(_mm512_cmplt_epi32_mask(lane, addendEnd), addend.Digits + k));
-        // Carries as bit masks, one bit per lane: a raw limb of 10000 or more makes
-        // a carry, one of exactly 9999 passes an incoming carry on. Adding the masks
-        // as binary numbers runs every carry chain at once, the block's carry-in
-        // included; bit 16 of the result leaves for the next block.
-        const std::uint32_t makes = _mm512_cmpge_epi32_mask(raw, base);
-        const std::uint32_t passes = _mm512_cmpeq_epi32_mask(raw, nines);
-        const std::uint32_t chains = (makes | passes) + makes + carry;
-        carryIn = (chains ^ passes) & 0xFFFF;
-        carry = chains >> Lanes;
-        const std::uint32_t carryOut = carryIn >> 1 | carry << (Lanes - 1);
-
-        __m512i limbs = _mm512_mask_add_epi32(raw, __mmask16(carryIn), raw, one);
-        limbs = _mm512_mask_sub_epi32(limbs, __mmask16(carryOut), limbs, base);
-        const __mmask16 written = _mm512_cmplt_epi32_mask(lane, writtenEnd);
-        lane = _mm512_add_epi32(lane, step);
-        _mm512_mask_storeu_epi32(sum.Digits + k, written, limbs);
-
-        // 32 × 32 → 64-bit products of the even lanes, then of the odd ones.
-        const __m512i w = _mm512_maskz_loadu_epi32(written, weights + k);
-        weighed = _mm512_add_epi64(weighed, _mm512_mul_epu32(limbs, w));
-        weighed = _mm512_add_epi64(weighed, _mm512_mul_epu32(_mm512_srli_epi64(limbs, 32), _mm512_srli_epi64(w, 32)));
+    alignas(64) std::int32_t limbs[Lanes];
+    _mm512_store_si512(limbs, raw);
+    for (std::int32_t& limb : limbs) {
+        limb += carry;
+        carry = limb >= XLongInt::Base;
+        limb -= carry * XLongInt::Base;
     }
-    // From the masks, not from the limb just stored: reading that back would wait
-    // for the masked store.
-    sum.Count = count + std::int32_t(carryIn >> (count % Lanes) & 1);
-    return std::uint64_t(_mm512_reduce_add_epi64(weighed));
+    if (carry)
+        raw = _mm512_mask_mov_epi32(raw, __mmask16(1u << (Lanes - 1)), _mm512_set1_epi32(XLongInt::Base));
+    return _mm512_load_si512(limbs);
+}
+
+// One block of 16 limbs of sum += addend, weighed into `weighed`. Each limb takes
+// its carry-in from the raw sum of the limb below (`below` holds the previous
+// block's), which is wrong only after a raw 9999 that itself received a carry: then
+// the block is repaired. So no block waits for the one before it.
+template <bool Narrow, bool Tail>
+KOLBRIN_AVX512 __attribute__((always_inline)) inline void AddBlock(std::int32_t* sum, const std::int32_t* addend,
+                                                                   const std::uint32_t* weights, __m512i& below,
+                                                                   __m512i& weighed)
+{
+    const __m512i base = _mm512_set1_epi32(XLongInt::Base);
+    __m512i raw = Tail ? _mm512_add_epi32(_mm512_maskz_loadu_epi32(TailLimbs, sum),
+                                          _mm512_maskz_loadu_epi32(TailLimbs, addend))
+                       : _mm512_add_epi32(_mm512_loadu_si512(sum), _mm512_loadu_si512(addend));
+    const __mmask16 carryIn = _mm512_cmpge_epi32_mask(_mm512_alignr_epi32(raw, below, Lanes - 1), base);
+    const __mmask16 carryOut = _mm512_cmpge_epi32_mask(raw, base);
+    __m512i limbs = _mm512_mask_sub_epi32(raw, carryOut, raw, base);
+    limbs = _mm512_mask_add_epi32(limbs, carryIn, limbs, _mm512_set1_epi32(1));
+    const __mmask16 wrong = _mm512_mask_cmpeq_epi32_mask(carryIn, raw, _mm512_set1_epi32(XLongInt::Base - 1));
+    if (wrong != 0) [[unlikely]]
+        limbs = Repair(raw, carryIn & 1);
+    below = raw;
+    if (Tail)
+        _mm512_mask_storeu_epi32(sum, TailLimbs, limbs);
+    else
+        _mm512_storeu_si512(sum, limbs);
+
+    if (Narrow) {
+        // Limbs and weights fit 15 bits: one 16-bit multiply-add per lane.
+        weighed = _mm512_add_epi32(weighed, _mm512_madd_epi16(limbs, _mm512_loadu_si512(weights)));
+    } else {
+        // 32 × 32 → 64-bit products of the even lanes, then of the odd ones, whose
+        // weights are read one limb late.
+        weighed = _mm512_add_epi64(weighed, _mm512_mul_epu32(limbs, _mm512_loadu_si512(weights)));
+        weighed = _mm512_add_epi64(weighed,
+                                   _mm512_mul_epu32(_mm512_srli_epi64(limbs, 32), _mm512_loadu_si512(weights + 1)));
+    }
+}
+
+template <bool Narrow>
+KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(XLongInt& sum, const XLongInt& addend,
+                                                                               const std::uint32_t* weights)
+{
+    // Limb `top` is zero in both and receives the final carry.
+    const std::int32_t top = std::max(sum.Count, addend.Count);
+    const std::int32_t whole = std::min(top, TailStart - 1);
+    __m512i below = _mm512_setzero_si512();
+    __m512i weighed = _mm512_setzero_si512();
+    std::int32_t k = 0;
+    for (; k <= whole; k += Lanes)
+        AddBlock<Narrow, false>(sum.Digits + k, addend.Digits + k, weights + k, below, weighed);
+    if (top >= TailStart)
+        AddBlock<Narrow, true>(sum.Digits + k, addend.Digits + k, weights + k, below, weighed);
+    sum.Count = top + sum.Digits[top];
+    return Narrow ? std::uint32_t(_mm512_reduce_add_epi32(weighed)) : std::uint64_t(_mm512_reduce_add_epi64(weighed));
 }
 
 // The loop over the row is compiled with the number's body inlined, so nothing
 // is called per coefficient and consecutive ones overlap in the processor.
-__attribute__((target("avx512f"))) void AddRowWeighed16(XLongInt* row, std::int32_t last,
-                                                        const std::uint32_t* weights, std::uint64_t* weighed)
+template <bool Narrow>
+KOLBRIN_AVX512 void AddRowWeighed16(XLongInt* row, std::int32_t last, const LimbWeights& weights,
+                                    std::uint64_t* weighed)
 {
     for (std::int32_t n = last; n >= 1; --n)
         weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFullWeighed(row[n], row[n - 1], weights)
-                                                     : AddWeighed16(row[n], row[n - 1], weights);
+                                                     : AddWeighed16<Narrow>(row[n], row[n - 1], weights.Of);
     weighed[0] = Weighed(row[0], weights);
+}
+
+KOLBRIN_AVX512 void AddRowWeighedAvx512Either(XLongInt* row, std::int32_t last, const LimbWeights& weights,
+                                              std::uint64_t* weighed)
+{
+    (weights.Narrow ? AddRowWeighed16<true> : AddRowWeighed16<false>)(row, last, weights, weighed);
 }
 
 } // namespace
 
 AddRowWeighed AddRowWeighedAvx512()
 {
-    return __builtin_cpu_supports("avx512f") ? AddRowWeighed16 : nullptr;
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") ? AddRowWeighedAvx512Either
+                                                                                    : nullptr;
 }
 
 #else

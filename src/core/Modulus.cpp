@@ -2,16 +2,20 @@
 
 #include "Exceptions.h"
 
+#include <algorithm>
+
 Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed)
     : divisor_(d < 0 ? std::uint64_t(-std::int64_t{d}) : std::uint64_t(d))
     , addRowWeighed_(addRowWeighed)
 {
     // d = 0 gets no weights: the remainder of a non-empty number raises anyway.
     std::uint64_t power = 1;
-    for (std::uint32_t& w : weights_) {
-        w = divisor_ == 0 ? 0 : std::uint32_t(power % divisor_);
+    for (int k = 0; k < LimbWeights::Padded; ++k) {
+        const std::uint32_t w = divisor_ == 0 || k >= XLongInt::Capacity ? 0 : std::uint32_t(power % divisor_);
+        weights_.Of[k] = w;
         power = std::uint64_t{w} * XLongInt::Base;
     }
+    weights_.Narrow = *std::max_element(weights_.Of, weights_.Of + LimbWeights::Padded) <= LimbWeights::NarrowLimit;
 }
 
 std::int32_t Modulus::Of(const XLongInt& x) const
@@ -34,5 +38,8 @@ std::int32_t Modulus::Reduce(const XLongInt& x, std::uint64_t weighed) const
         return 0;
     if (divisor_ == 0)
         throw EDivByZero();
+    // A narrow sum takes the quicker 32-bit division.
+    if (weights_.Narrow)
+        return std::int32_t(std::uint32_t(weighed) % std::uint32_t(divisor_));
     return std::int32_t(weighed % divisor_);
 }

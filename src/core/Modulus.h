@@ -19,13 +19,13 @@ public:
     // Pascal's rule on a row in place, with remainders: `row[n] += row[n - 1]` for
     // n = last … 1, right to left, then remainders[n] = row[n].Mod(d) for
     // n = last … 0, raising what those raise in that order. remainders holds
-    // last + 1 values.
+    // last + 1 values; the numbers must have zeros at Count and above (ClearUnused).
     void AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const;
 
 private:
     std::int32_t Reduce(const XLongInt& x, std::uint64_t weighed) const;
 
     std::uint64_t divisor_;
-    std::uint32_t weights_[XLongInt::Capacity];
+    LimbWeights weights_;
     AddRowWeighed addRowWeighed_;
 };

@@ -5,5 +5,7 @@ PascalRows::PascalRows(std::int32_t rows, std::int32_t divisor)
     , remainders_(std::size_t(rows) + 1)
     , modulus_(divisor)
 {
+    for (XLongInt& x : row_)
+        ClearUnused(x);
     row_[0] = 1;
 }

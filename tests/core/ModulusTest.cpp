@@ -21,6 +21,7 @@ XLongInt Number(const Limbs& limbs)
     XLongInt x;
     std::copy(limbs.begin(), limbs.end(), x.Digits);
     x.Count = std::int32_t(limbs.size());
+    ClearUnused(x);
     return x;
 }
 
@@ -41,11 +42,12 @@ Limbs RandomLimbs(std::mt19937& rng, int count)
 }
 
 // The divisors that break weighed remainders: those beyond 214748, where a
-// base-10000 step no longer fits 32 bits; INT_MIN, whose size has no int32; and
-// divisors of a power of 10000, whose weights end in zeros.
+// base-10000 step no longer fits 32 bits; INT_MIN, whose size has no int32;
+// divisors of a power of 10000, whose weights end in zeros; and those around the
+// largest weight whose sums fit 32 bits, with 9999, whose weights are all 1.
 const std::int32_t Divisors[] = {
     1, 2, 3, 7, 14, -14, 16, 625, 10000, -10000, 8192 * 625, 2 * 5 * 5 * 5 * 5 * 5 * 5 * 5 * 5,
-    214748, 214749, 1000003, INT_MAX, INT_MIN, INT_MIN + 1,
+    4295, 4296, 4297, -4297, 9999, 214748, 214749, 1000003, INT_MAX, INT_MIN, INT_MIN + 1,
 };
 
 TEST(Modulus, OfMatchesModForEveryLengthAndDivisor)
@@ -108,6 +110,9 @@ protected:
                 SCOPED_TRACE(testing::Message() << "d=" << d << " n=" << n);
                 ASSERT_EQ(Limbs(row[n].Digits, row[n].Digits + row[n].Count),
                           Limbs(expected[n].Digits, expected[n].Digits + expected[n].Count));
+                // The next row reads whole blocks past the count.
+                ASSERT_EQ(Limbs(row[n].Digits + row[n].Count, row[n].Digits + XLongInt::Capacity),
+                          Repeat(XLongInt::Capacity - row[n].Count, 0));
                 ASSERT_EQ(remainders[n], std::uint64_t(expected[n].Mod(d)));
             }
         }
@@ -139,7 +144,7 @@ TEST_P(RowKernel, OperandsOfEveryLengthPair)
 
 TEST_P(RowKernel, EmptyNumbersStayEmpty)
 {
-    XLongInt row[2];
+    XLongInt row[2] = {Number({}), Number({})};
     std::uint64_t remainders[2];
     Modulus(0, GetParam().addRowWeighed).AddRow(row, 1, remainders);
     EXPECT_EQ(row[1].Used(), 0);
