@@ -2,15 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-PixelSurface::Pixel ToPixel(TColor c)
-{
-    return PixelSurface::FromRgb(RedOf(c), GreenOf(c), BlueOf(c));
-}
-
-} // namespace
-
 void TCanvas::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     if (x2 <= x1 || y2 <= y1)
@@ -22,12 +13,6 @@ void TCanvas::Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::
     Fill(x2 - 1, y1, x2, y2, pen);
     if (Brush.Style == bsSolid)
         Fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, ToPixel(Brush.Color));
-}
-
-void TCanvas::SetPixel(std::int64_t x, std::int64_t y, TColor color)
-{
-    if (x >= 0 && y >= 0 && x < Width() && y < Height())
-        surface_.Set(int(x), int(y), ToPixel(color));
 }
 
 void TCanvas::Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, PixelSurface::Pixel p)

@@ -40,7 +40,17 @@ public:
     // colour, the inside in the brush's colour. Nothing when x2 <= x1 or y2 <= y1.
     void Rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2);
 
-    void SetPixel(std::int64_t x, std::int64_t y, TColor color);
+    // Inline: the run sets one pixel per cell, close to a million per run.
+    void SetPixel(std::int64_t x, std::int64_t y, TColor color)
+    {
+        if (x >= 0 && y >= 0 && x < Width() && y < Height())
+            surface_.Set(int(x), int(y), ToPixel(color));
+    }
+
+    static constexpr PixelSurface::Pixel ToPixel(TColor c)
+    {
+        return PixelSurface::FromRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    }
 
 private:
     void Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, PixelSurface::Pixel p);
