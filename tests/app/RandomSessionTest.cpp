@@ -225,7 +225,10 @@ private:
         QWidget* control = Pick(QList<QWidget*>{f.btnGo, f.btnClose, f.btnStop, f.txtZeilen, f.txtModul, f.txtPSize,
                                                 f.Label1, f.Label2, f.Label3, f.Label4, f.lblMsg, f.lblMorvane,
                                                 f.lblMaxUsed, f.Bild, f.pnlTitle});
-        const QPoint at = control->mapTo(&f, QPoint(Uniform(1, control->width() - 2), Uniform(1, control->height() - 2)));
+        // One draw after the other, so that a seed plays the same with every compiler.
+        const int x = Uniform(1, control->width() - 2);
+        const int y = Uniform(1, control->height() - 2);
+        const QPoint at = control->mapTo(&f, QPoint(x, y));
         if (f.childAt(at) == f.lblMorvane)
             ++noticeClicks_;
         Log(QString("click %1 at %2,%3").arg(control->objectName()).arg(at.x()).arg(at.y()));
