@@ -72,6 +72,12 @@ bool Sum(const Model& a, const Model& b, Model& sum)
     return true;
 }
 
+// The remainder of the number that m describes by d; 0 for the empty number.
+long Remainder(const Model& m, std::int32_t d)
+{
+    return long(mpz_fdiv_ui(m.value.get_mpz_t(), d == 0 ? 1 : std::labs(d)));
+}
+
 // f() is the remainder of the number that m describes by d, EDivByZero included.
 template <class F>
 void CheckRemainder(F f, const Model& m, std::int32_t d)
@@ -79,7 +85,7 @@ void CheckRemainder(F f, const Model& m, std::int32_t d)
     if (m.count > 0 && d == 0)
         Require(Raises<EDivByZero>(f), "a remainder by 0 does not raise");
     else
-        Require(f() == long(mpz_fdiv_ui(m.value.get_mpz_t(), d == 0 ? 1 : std::labs(d))), "wrong remainder");
+        Require(f() == Remainder(m, d), "wrong remainder");
 }
 
 // The divisor d with one of the additions this processor runs.
@@ -89,7 +95,7 @@ Modulus ModulusFor(std::int32_t d, FuzzedDataProvider& in)
     return Modulus(d, in.ConsumeBool() && avx512 ? avx512 : AddRowWeighedPortable);
 }
 
-enum Op { Empty, Construct, AssignInt, AssignNumber, Plus, PlusAssign, Load, Mod, AddAndReduce, LastOp = AddAndReduce };
+enum Op { Empty, Construct, AssignInt, AssignNumber, Plus, PlusAssign, Load, Mod, AddRow, LastOp = AddRow };
 
 } // namespace
 
@@ -168,25 +174,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckRemainder([&] { return modulus.Of(x[a]); }, m[a], d);
             break;
         }
-        case AddAndReduce: {
-            const int b = reg();
+        case AddRow: {
+            // Registers 0 … a as one row of the triangle, worked on in a copy that
+            // replaces them unless the additions overflow.
             const auto d = in.ConsumeIntegral<std::int32_t>();
             const Modulus modulus = ModulusFor(d, in);
-            // A row of two: x[b] is added into x[a].
-            XLongInt row[2] = {x[b], x[a]};
+            std::array<XLongInt, Registers> row = x;
             for (XLongInt& r : row)
                 ClearUnused(r);
-            std::uint64_t remainders[2];
-            Model sum;
-            if (!Sum(m[a], m[b], sum)) {
-                Require(Raises<ERangeError>([&] { modulus.AddRow(row, 1, remainders); }),
-                        "AddRow past 100 limbs does not raise");
+            std::array<std::uint64_t, Registers> remainders;
+            const auto add = [&] { modulus.AddRow(row.data(), a, remainders.data()); };
+            std::array<Model, Registers> next = m;
+            bool fits = true;
+            for (int n = a; n >= 1 && fits; --n)
+                fits = Sum(m[n], m[n - 1], next[n]);
+            if (!fits) {
+                Require(Raises<ERangeError>(add), "AddRow past 100 limbs does not raise");
                 break;
             }
-            // The sum stays also when its remainder raises.
-            m[a] = sum;
-            CheckRemainder([&] { modulus.AddRow(row, 1, remainders); return std::int32_t(remainders[1]); }, m[a], d);
-            x[a] = row[1];
+            m = next;
+            if (d == 0 && std::any_of(m.begin(), m.begin() + a + 1, [](const Model& e) { return e.count > 0; })) {
+                Require(Raises<EDivByZero>(add), "AddRow by 0 does not raise");
+            } else {
+                add();
+                for (int n = 0; n <= a; ++n)
+                    Require(long(remainders[n]) == Remainder(m[n], d), "wrong remainder from AddRow");
+            }
+            // The sums stay also when a remainder raises.
+            x = row;
+            for (int n = 0; n < a; ++n)
+                Check(x[n], m[n]);
             break;
         }
         }
