@@ -26,44 +26,40 @@ constexpr int Lanes = 16;
 constexpr int TailStart = XLongInt::Capacity / Lanes * Lanes;
 constexpr __mmask16 TailLimbs = (1u << (XLongInt::Capacity - TailStart)) - 1;
 
-// A block whose guessed carries were wrong, limb by limb again from its raw sums
-// and its true carry-in. Returns the limbs; `raw` comes back with its top lane at
-// Base when the block truly carries out, so that the next block guesses right.
-KOLBRIN_AVX512 __attribute__((noinline, cold)) __m512i Repair(__m512i& raw, bool carry)
+// Each limb takes its carry-in from the raw sum of the limb below, so that no
+// block waits for the one before it. The guess misses only the carry out of a raw
+// 9999 that itself received one; that limb is then left at Base, which keeps the
+// number's value, and this carries it on. Returns the weighed sum.
+__attribute__((noinline, cold)) std::uint64_t Normalize(XLongInt& sum, std::int32_t top, const LimbWeights& weights)
 {
-    alignas(64) std::int32_t limbs[Lanes];
-    _mm512_store_si512(limbs, raw);
-    for (std::int32_t& limb : limbs) {
-        limb += carry;
+    std::int32_t carry = 0;
+    for (std::int32_t k = 0; k <= top; ++k) {
+        const std::int32_t limb = sum.Digits[k] + carry;
         carry = limb >= XLongInt::Base;
-        limb -= carry * XLongInt::Base;
+        sum.Digits[k] = limb - carry * XLongInt::Base;
     }
-    if (carry)
-        raw = _mm512_mask_mov_epi32(raw, __mmask16(1u << (Lanes - 1)), _mm512_set1_epi32(XLongInt::Base));
-    return _mm512_load_si512(limbs);
+    sum.Count = top + (sum.Digits[top] != 0);
+    return Weighed(sum, weights);
 }
 
-// One block of 16 limbs of sum += addend, weighed into `weighed`. Each limb takes
-// its carry-in from the raw sum of the limb below (`below` holds the previous
-// block's), which is wrong only after a raw 9999 that itself received a carry: then
-// the block is repaired. So no block waits for the one before it.
+// One block of 16 limbs of sum += addend, weighed into `weighed`; `below` holds the
+// previous block's raw sums, `missed` gathers the lanes whose guess was wrong.
+// Returns the block's new limbs.
 template <bool Narrow, bool Tail>
-KOLBRIN_AVX512 __attribute__((always_inline)) inline void AddBlock(std::int32_t* sum, const std::int32_t* addend,
-                                                                   const std::uint32_t* weights, __m512i& below,
-                                                                   __m512i& weighed)
+KOLBRIN_AVX512 __attribute__((always_inline)) inline __m512i AddBlock(std::int32_t* sum, const std::int32_t* addend,
+                                                                      const std::uint32_t* weights, __m512i& below,
+                                                                      __m512i& weighed, __mmask16& missed)
 {
     const __m512i base = _mm512_set1_epi32(XLongInt::Base);
-    __m512i raw = Tail ? _mm512_add_epi32(_mm512_maskz_loadu_epi32(TailLimbs, sum),
-                                          _mm512_maskz_loadu_epi32(TailLimbs, addend))
-                       : _mm512_add_epi32(_mm512_loadu_si512(sum), _mm512_loadu_si512(addend));
+    const __m512i raw = Tail ? _mm512_add_epi32(_mm512_maskz_loadu_epi32(TailLimbs, sum),
+                                                _mm512_maskz_loadu_epi32(TailLimbs, addend))
+                             : _mm512_add_epi32(_mm512_loadu_si512(sum), _mm512_loadu_si512(addend));
     const __mmask16 carryIn = _mm512_cmpge_epi32_mask(_mm512_alignr_epi32(raw, below, Lanes - 1), base);
     const __mmask16 carryOut = _mm512_cmpge_epi32_mask(raw, base);
+    below = raw;
     __m512i limbs = _mm512_mask_sub_epi32(raw, carryOut, raw, base);
     limbs = _mm512_mask_add_epi32(limbs, carryIn, limbs, _mm512_set1_epi32(1));
-    const __mmask16 wrong = _mm512_mask_cmpeq_epi32_mask(carryIn, raw, _mm512_set1_epi32(XLongInt::Base - 1));
-    if (wrong != 0) [[unlikely]]
-        limbs = Repair(raw, carryIn & 1);
-    below = raw;
+    missed = _kor_mask16(missed, _mm512_mask_cmpeq_epi32_mask(carryIn, raw, _mm512_set1_epi32(XLongInt::Base - 1)));
     if (Tail)
         _mm512_mask_storeu_epi32(sum, TailLimbs, limbs);
     else
@@ -79,23 +75,30 @@ KOLBRIN_AVX512 __attribute__((always_inline)) inline void AddBlock(std::int32_t*
         weighed = _mm512_add_epi64(weighed,
                                    _mm512_mul_epu32(_mm512_srli_epi64(limbs, 32), _mm512_loadu_si512(weights + 1)));
     }
+    return limbs;
 }
 
 template <bool Narrow>
 KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(XLongInt& sum, const XLongInt& addend,
-                                                                               const std::uint32_t* weights)
+                                                                               const LimbWeights& weights)
 {
     // Limb `top` is zero in both and receives the final carry.
     const std::int32_t top = std::max(sum.Count, addend.Count);
     const std::int32_t whole = std::min(top, TailStart - 1);
     __m512i below = _mm512_setzero_si512();
     __m512i weighed = _mm512_setzero_si512();
+    __mmask16 missed = 0;
+    __m512i limbs;
     std::int32_t k = 0;
     for (; k <= whole; k += Lanes)
-        AddBlock<Narrow, false>(sum.Digits + k, addend.Digits + k, weights + k, below, weighed);
+        limbs = AddBlock<Narrow, false>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, missed);
     if (top >= TailStart)
-        AddBlock<Narrow, true>(sum.Digits + k, addend.Digits + k, weights + k, below, weighed);
-    sum.Count = top + sum.Digits[top];
+        limbs = AddBlock<Narrow, true>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, missed);
+    if (missed != 0) [[unlikely]]
+        return Normalize(sum, top, weights);
+    // The last block holds limb `top`; taken from the register, since reading it
+    // back would wait for the store.
+    sum.Count = top + (_mm512_test_epi32_mask(limbs, limbs) >> (top % Lanes) & 1);
     return Narrow ? std::uint32_t(_mm512_reduce_add_epi32(weighed)) : std::uint64_t(_mm512_reduce_add_epi64(weighed));
 }
 
@@ -107,7 +110,7 @@ KOLBRIN_AVX512 void AddRowWeighed16(XLongInt* row, std::int32_t last, const Limb
 {
     for (std::int32_t n = last; n >= 1; --n)
         weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFullWeighed(row[n], row[n - 1], weights)
-                                                     : AddWeighed16<Narrow>(row[n], row[n - 1], weights.Of);
+                                                     : AddWeighed16<Narrow>(row[n], row[n - 1], weights);
     weighed[0] = Weighed(row[0], weights);
 }
 

@@ -6,6 +6,7 @@
 
 Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed)
     : divisor_(d < 0 ? std::uint64_t(-std::int64_t{d}) : std::uint64_t(d))
+    , reciprocal_(divisor_ == 0 ? 0.0 : 1.0 / double(divisor_))
     , addRowWeighed_(addRowWeighed)
 {
     // d = 0 gets no weights: the remainder of a non-empty number raises anyway.
@@ -20,26 +21,37 @@ Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed)
 
 std::int32_t Modulus::Of(const XLongInt& x) const
 {
-    return Reduce(x, Weighed(x, weights_));
-}
-
-void Modulus::AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const
-{
-    // The weighed sums first, then the divisions: those no longer wait for one
-    // another or for the limbs.
-    addRowWeighed_(row, last, weights_, remainders);
-    for (std::int32_t n = last; n >= 0; --n)
-        remainders[n] = std::uint64_t(Reduce(row[n], remainders[n]));
-}
-
-std::int32_t Modulus::Reduce(const XLongInt& x, std::uint64_t weighed) const
-{
     if (x.Count == 0)
         return 0;
     if (divisor_ == 0)
         throw EDivByZero();
-    // A narrow sum takes the quicker 32-bit division.
-    if (weights_.Narrow)
-        return std::int32_t(std::uint32_t(weighed) % std::uint32_t(divisor_));
-    return std::int32_t(weighed % divisor_);
+    return std::int32_t(Remainder(Weighed(x, weights_)));
+}
+
+void Modulus::AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const
+{
+    // The weighed sums first, then the remainders: those no longer wait for one
+    // another or for the limbs.
+    addRowWeighed_(row, last, weights_, remainders);
+    if (divisor_ == 0) {
+        // An empty number weighs 0, its remainder; any other has none.
+        for (std::int32_t n = last; n >= 0; --n)
+            if (row[n].Count != 0)
+                throw EDivByZero();
+        return;
+    }
+    for (std::int32_t n = last; n >= 0; --n)
+        remainders[n] = Remainder(remainders[n]);
+}
+
+std::uint64_t Modulus::Remainder(std::uint64_t weighed) const
+{
+    // Below 2^51 the sum is exact as a double, and the quotient from the rounded
+    // reciprocal is off by at most one: one correction each way, no division.
+    const auto x = std::int64_t(weighed);
+    const auto d = std::int64_t(divisor_);
+    std::int64_t r = x - std::int64_t(double(x) * reciprocal_) * d;
+    r += r < 0 ? d : 0;
+    r -= r >= d ? d : 0;
+    return std::uint64_t(r);
 }

@@ -23,9 +23,11 @@ public:
     void AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const;
 
 private:
-    std::int32_t Reduce(const XLongInt& x, std::uint64_t weighed) const;
+    // weighed mod |d| for d ≠ 0.
+    std::uint64_t Remainder(std::uint64_t weighed) const;
 
     std::uint64_t divisor_;
+    double reciprocal_;
     LimbWeights weights_;
     AddRowWeighed addRowWeighed_;
 };
