@@ -96,15 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(w.Log.empty() && PictureOf(w) == before, "a text that is no integer changed the window");
         return 0;
     }
-    Require(error.empty() || (*divisor == 0 && *rows > 0), "unexpected error");
     if (*marker < 1 || *rows < 0 || *rows > MaxRows) {
+        Require(error.empty(), "a refused run raised");
         CheckRefused(w, before, *rows, *marker);
         return 0;
     }
 
     Require(w.Msg == Accepted, "wrong message of an accepted run");
-    if (*divisor == 0 && *rows > 0) {
-        Require(error == "Division by zero", "divisor 0 does not raise EDivByZero");
+    // The first cell's remainder raises; without rows there is none.
+    const bool divisionByZero = *divisor == 0 && *rows > 0;
+    Require(error == (divisionByZero ? "Division by zero" : ""), "EDivByZero exactly for divisor 0 and rows");
+    if (divisionByZero) {
         Require(w.MaxUsed == maxUsedBefore, "readout written by a failed run");
         Require(PictureOf(w) == ExpectedPicture(0, 1, *marker, width, height), "divisor 0 drew cells");
         return 0;
