@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Kolbrin and runs every test: once in a plain build and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
+# Builds Kolbrin and runs every test: once in a plain build and once with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
+# Only the clang build has the fuzzers; each runs there for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,5 +17,5 @@ build_and_test() {
 
 build_and_test build
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug \
+    build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
