@@ -43,23 +43,23 @@ __attribute__((noinline, cold)) std::uint64_t Normalize(XLongInt& sum, std::int3
 }
 
 // One block of 16 limbs of sum += addend, weighed into `weighed`; `below` holds the
-// previous block's raw sums, `missed` gathers the lanes whose guess was wrong.
+// previous block's raw sums, `highest` the largest limb so far (Base after a miss).
 // Returns the block's new limbs.
 template <bool Narrow, bool Tail>
 KOLBRIN_AVX512 __attribute__((always_inline)) inline __m512i AddBlock(std::int32_t* sum, const std::int32_t* addend,
                                                                       const std::uint32_t* weights, __m512i& below,
-                                                                      __m512i& weighed, __mmask16& missed)
+                                                                      __m512i& weighed, __m512i& highest)
 {
     const __m512i base = _mm512_set1_epi32(XLongInt::Base);
     const __m512i raw = Tail ? _mm512_add_epi32(_mm512_maskz_loadu_epi32(TailLimbs, sum),
                                                 _mm512_maskz_loadu_epi32(TailLimbs, addend))
                              : _mm512_add_epi32(_mm512_loadu_si512(sum), _mm512_loadu_si512(addend));
     const __mmask16 carryIn = _mm512_cmpge_epi32_mask(_mm512_alignr_epi32(raw, below, Lanes - 1), base);
-    const __mmask16 carryOut = _mm512_cmpge_epi32_mask(raw, base);
     below = raw;
-    __m512i limbs = _mm512_mask_sub_epi32(raw, carryOut, raw, base);
+    // Below Base, raw - Base wraps to a huge unsigned value and the minimum keeps raw.
+    __m512i limbs = _mm512_min_epu32(raw, _mm512_sub_epi32(raw, base));
     limbs = _mm512_mask_add_epi32(limbs, carryIn, limbs, _mm512_set1_epi32(1));
-    missed = _kor_mask16(missed, _mm512_mask_cmpeq_epi32_mask(carryIn, raw, _mm512_set1_epi32(XLongInt::Base - 1)));
+    highest = _mm512_max_epu32(highest, limbs);
     if (Tail)
         _mm512_mask_storeu_epi32(sum, TailLimbs, limbs);
     else
@@ -87,14 +87,14 @@ KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(
     const std::int32_t whole = std::min(top, TailStart - 1);
     __m512i below = _mm512_setzero_si512();
     __m512i weighed = _mm512_setzero_si512();
-    __mmask16 missed = 0;
+    __m512i highest = _mm512_setzero_si512();
     __m512i limbs;
     std::int32_t k = 0;
     for (; k <= whole; k += Lanes)
-        limbs = AddBlock<Narrow, false>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, missed);
+        limbs = AddBlock<Narrow, false>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, highest);
     if (top >= TailStart)
-        limbs = AddBlock<Narrow, true>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, missed);
-    if (missed != 0) [[unlikely]]
+        limbs = AddBlock<Narrow, true>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, highest);
+    if (_mm512_cmpge_epu32_mask(highest, _mm512_set1_epi32(XLongInt::Base)) != 0) [[unlikely]]
         return Normalize(sum, top, weights);
     // The last block holds limb `top`; taken from the register, since reading it
     // back would wait for the store.

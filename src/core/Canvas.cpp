@@ -21,7 +21,12 @@ void TCanvas::Fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64
     const int right = int(std::clamp<std::int64_t>(x2, 0, Width()));
     const int top = int(std::clamp<std::int64_t>(y1, 0, Height()));
     const int bottom = int(std::clamp<std::int64_t>(y2, 0, Height()));
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            surface_.Set(x, y, p);
+    if (left >= right || top >= bottom)
+        return;
+    // One row pixel by pixel, the others copied from it: the library's block copy
+    // clears a window-sized canvas several times faster.
+    PixelSurface::Pixel* const first = surface_.Row(top) + left;
+    std::fill(first, first + (right - left), p);
+    for (int y = top + 1; y < bottom; ++y)
+        std::copy(first, first + (right - left), surface_.Row(y) + left);
 }

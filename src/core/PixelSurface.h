@@ -24,6 +24,9 @@ public:
 
     const Pixel* Data() const { return pixels_.data(); }
 
+    // Row y's pixels, left to right.
+    Pixel* Row(int y) { return &pixels_[Index(0, y)]; }
+
     // New size; what was drawn keeps its place and new area takes the fill.
     void Resize(int width, int height, Pixel fill);
 
