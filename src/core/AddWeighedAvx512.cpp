@@ -2,17 +2,7 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
-// GCC 12's AVX-512 intrinsics start some results from a deliberately undefined
-// vector, which its own -Wuninitialized then reports.
-#if defined(__clang__)
-#include <immintrin.h>
-#else
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <immintrin.h>
-#pragma GCC diagnostic pop
-#endif
+#include "Avx512.h"
 
 #include <algorithm>
 

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed)
+Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed, ReduceAll reduceAll)
     : divisor_(d < 0 ? std::uint64_t(-std::int64_t{d}) : std::uint64_t(d))
-    , reciprocal_(divisor_ == 0 ? 0.0 : 1.0 / double(divisor_))
+    , reducer_(divisor_ == 0 ? 1 : divisor_)
+    , reduceAll_(reduceAll)
     , addRowWeighed_(addRowWeighed)
 {
     // d = 0 gets no weights: the remainder of a non-empty number raises anyway.
@@ -25,7 +26,7 @@ std::int32_t Modulus::Of(const XLongInt& x) const
         return 0;
     if (divisor_ == 0)
         throw EDivByZero();
-    return std::int32_t(Remainder(Weighed(x, weights_)));
+    return std::int32_t(RemainderOf(Weighed(x, weights_), reducer_));
 }
 
 void Modulus::AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const
@@ -40,18 +41,5 @@ void Modulus::AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders
                 throw EDivByZero();
         return;
     }
-    for (std::int32_t n = last; n >= 0; --n)
-        remainders[n] = Remainder(remainders[n]);
-}
-
-std::uint64_t Modulus::Remainder(std::uint64_t weighed) const
-{
-    // Below 2^51 the sum is exact as a double, and the quotient from the rounded
-    // reciprocal is off by at most one: one correction each way, no division.
-    const auto x = std::int64_t(weighed);
-    const auto d = std::int64_t(divisor_);
-    std::int64_t r = x - std::int64_t(double(x) * reciprocal_) * d;
-    r += r < 0 ? d : 0;
-    r -= r >= d ? d : 0;
-    return std::uint64_t(r);
+    reduceAll_(remainders, last + 1, reducer_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddWeighed.h"
+#include "Remainders.h"
 #include "Uxlongint.h"
 
 #include <cstdint>
@@ -11,7 +12,8 @@
 // gives its remainder instead of one division per limb.
 class Modulus {
 public:
-    explicit Modulus(std::int32_t d, AddRowWeighed addRowWeighed = FastestAddRowWeighed());
+    explicit Modulus(std::int32_t d, AddRowWeighed addRowWeighed = FastestAddRowWeighed(),
+                     ReduceAll reduceAll = FastestReduceAll());
 
     // x.Mod(d), errors included.
     std::int32_t Of(const XLongInt& x) const;
@@ -23,11 +25,9 @@ public:
     void AddRow(XLongInt* row, std::int32_t last, std::uint64_t* remainders) const;
 
 private:
-    // weighed mod |d| for d ≠ 0.
-    std::uint64_t Remainder(std::uint64_t weighed) const;
-
     std::uint64_t divisor_;
-    double reciprocal_;
+    Divisor reducer_;  // |d|, or 1 in place of 0, which has no remainders
+    ReduceAll reduceAll_;
     LimbWeights weights_;
     AddRowWeighed addRowWeighed_;
 };

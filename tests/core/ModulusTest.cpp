@@ -72,6 +72,7 @@ TEST(Modulus, ZeroDivisorRaisesOnlyForNonEmptyNumbers)
 struct KernelCase {
     const char* name;
     AddRowWeighed addRowWeighed;
+    ReduceAll reduceAll;
 };
 
 void PrintTo(const KernelCase& kernel, std::ostream* out)
@@ -81,9 +82,9 @@ void PrintTo(const KernelCase& kernel, std::ostream* out)
 
 std::vector<KernelCase> AvailableKernels()
 {
-    std::vector<KernelCase> kernels = {{"portable", AddRowWeighedPortable}};
-    if (AddRowWeighedAvx512())
-        kernels.push_back({"avx512", AddRowWeighedAvx512()});
+    std::vector<KernelCase> kernels = {{"portable", AddRowWeighedPortable, ReduceAllPortable}};
+    if (AddRowWeighedAvx512() && ReduceAllAvx512())
+        kernels.push_back({"avx512", AddRowWeighedAvx512(), ReduceAllAvx512()});
     return kernels;
 }
 
@@ -105,7 +106,7 @@ protected:
             for (const Limbs& l : limbs)
                 row.push_back(Number(l));
             std::vector<std::uint64_t> remainders(limbs.size());
-            Modulus(d, GetParam().addRowWeighed).AddRow(row.data(), last, remainders.data());
+            Modulus(d, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row.data(), last, remainders.data());
             for (std::size_t n = 0; n < row.size(); ++n) {
                 SCOPED_TRACE(testing::Message() << "d=" << d << " n=" << n);
                 ASSERT_EQ(Limbs(row[n].Digits, row[n].Digits + row[n].Count),
@@ -142,11 +143,25 @@ TEST_P(RowKernel, OperandsOfEveryLengthPair)
         }
 }
 
+TEST_P(RowKernel, RowsOfEveryLengthUpToThreeVectors)
+{
+    // Whole and partial groups of remainders.
+    std::mt19937 rng(1335);
+    std::uniform_int_distribution<int> count(1, XLongInt::Capacity - 1);
+    for (int length = 1; length <= 24; ++length) {
+        SCOPED_TRACE(testing::Message() << length << " numbers");
+        std::vector<Limbs> row;
+        for (int n = 0; n < length; ++n)
+            row.push_back(RandomLimbs(rng, count(rng)));
+        ExpectPlainResults(row);
+    }
+}
+
 TEST_P(RowKernel, EmptyNumbersStayEmpty)
 {
     XLongInt row[2] = {Number({}), Number({})};
     std::uint64_t remainders[2];
-    Modulus(0, GetParam().addRowWeighed).AddRow(row, 1, remainders);
+    Modulus(0, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders);
     EXPECT_EQ(row[1].Used(), 0);
     EXPECT_EQ(remainders[1], 0u);
 }
@@ -161,7 +176,7 @@ TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
     const Limbs nines = Repeat(XLongInt::Capacity, 9999);
     XLongInt row[2] = {Number({1}), Number(nines)};
     std::uint64_t remainders[2];
-    EXPECT_THROW(Modulus(7, GetParam().addRowWeighed).AddRow(row, 1, remainders), ERangeError);
+    EXPECT_THROW(Modulus(7, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders), ERangeError);
     EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), nines);
 }
 
@@ -169,7 +184,7 @@ TEST_P(RowKernel, ZeroDivisorRaisesAfterTheAdditions)
 {
     XLongInt row[2] = {Number({1}), Number({2})};
     std::uint64_t remainders[2];
-    EXPECT_THROW(Modulus(0, GetParam().addRowWeighed).AddRow(row, 1, remainders), EDivByZero);
+    EXPECT_THROW(Modulus(0, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders), EDivByZero);
     EXPECT_EQ(row[1].Digits[0], 3);
 }
 
