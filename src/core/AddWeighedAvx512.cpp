@@ -5,6 +5,7 @@
 #include "Avx512.h"
 
 #include <algorithm>
+#include <utility>
 
 #define KOLBRIN_AVX512 __attribute__((target("avx512f,avx512bw")))
 
@@ -68,28 +69,58 @@ KOLBRIN_AVX512 __attribute__((always_inline)) inline __m512i AddBlock(std::int32
     return limbs;
 }
 
-template <bool Narrow>
-KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(XLongInt& sum, const XLongInt& addend,
-                                                                               const LimbWeights& weights)
+// The given blocks one after the other; returns the last one's limbs.
+template <bool Narrow, int... Block>
+KOLBRIN_AVX512 __attribute__((always_inline)) inline __m512i AddBlocks(std::integer_sequence<int, Block...>,
+                                                                       XLongInt& sum, const XLongInt& addend,
+                                                                       const LimbWeights& weights, __m512i& below,
+                                                                       __m512i& weighed, __m512i& highest)
 {
-    // Limb `top` is zero in both and receives the final carry.
-    const std::int32_t top = std::max(sum.Count, addend.Count);
-    const std::int32_t whole = std::min(top, TailStart - 1);
+    __m512i limbs;
+    ((limbs = AddBlock<Narrow, Block * Lanes == TailStart>(sum.Digits + Block * Lanes, addend.Digits + Block * Lanes,
+                                                           weights.Of + Block * Lanes, below, weighed, highest)),
+     ...);
+    return limbs;
+}
+
+// sum += addend in a fixed number of blocks, unrolled: no loop counter, and the
+// running vectors stay in their registers.
+template <bool Narrow, int Blocks>
+KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddNumber(XLongInt& sum, const XLongInt& addend,
+                                                                            const LimbWeights& weights,
+                                                                            std::int32_t top)
+{
     __m512i below = _mm512_setzero_si512();
     __m512i weighed = _mm512_setzero_si512();
     __m512i highest = _mm512_setzero_si512();
-    __m512i limbs;
-    std::int32_t k = 0;
-    for (; k <= whole; k += Lanes)
-        limbs = AddBlock<Narrow, false>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, highest);
-    if (top >= TailStart)
-        limbs = AddBlock<Narrow, true>(sum.Digits + k, addend.Digits + k, weights.Of + k, below, weighed, highest);
+    const __m512i limbs =
+        AddBlocks<Narrow>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights, below, weighed, highest);
     if (_mm512_cmpge_epu32_mask(highest, _mm512_set1_epi32(XLongInt::Base)) != 0) [[unlikely]]
         return Normalize(sum, top, weights);
     // The last block holds limb `top`; taken from the register, since reading it
     // back would wait for the store.
     sum.Count = top + (_mm512_test_epi32_mask(limbs, limbs) >> (top % Lanes) & 1);
     return Narrow ? std::uint32_t(_mm512_reduce_add_epi32(weighed)) : std::uint64_t(_mm512_reduce_add_epi64(weighed));
+}
+
+template <bool Narrow>
+KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(XLongInt& sum, const XLongInt& addend,
+                                                                               const LimbWeights& weights)
+{
+    // Limb `top` is zero in both and receives the final carry, so the blocks run
+    // up to the one holding it. Neighbours in a row mostly take as many blocks,
+    // which keeps this switch predictable.
+    const std::int32_t top = std::max(sum.Count, addend.Count);
+    static_assert(XLongInt::Capacity <= 7 * Lanes);
+    switch (top / Lanes) {
+    case 0: return AddNumber<Narrow, 1>(sum, addend, weights, top);
+    case 1: return AddNumber<Narrow, 2>(sum, addend, weights, top);
+    case 2: return AddNumber<Narrow, 3>(sum, addend, weights, top);
+    case 3: return AddNumber<Narrow, 4>(sum, addend, weights, top);
+    case 4: return AddNumber<Narrow, 5>(sum, addend, weights, top);
+    case 5: return AddNumber<Narrow, 6>(sum, addend, weights, top);
+    default: return AddNumber<Narrow, 7>(sum, addend, weights, top);
+    }
 }
 
 // The loop over the row is compiled with the number's body inlined, so nothing
