@@ -168,16 +168,30 @@ TEST_P(RowKernel, EmptyNumbersStayEmpty)
 
 TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
 {
-    Limbs topOne = Repeat(XLongInt::Capacity - 1, 0);
-    topOne.push_back(1);
-    ExpectPlainResults({{9999}, topOne});   // a full-length sum that fits
-    ExpectPlainResults({topOne, {9999}});
-
+    const auto withTop = [](Limbs limbs, std::int32_t top) {
+        limbs.resize(XLongInt::Capacity - 1);
+        limbs.push_back(top);
+        return limbs;
+    };
+    const Limbs topOne = withTop({}, 1);
     const Limbs nines = Repeat(XLongInt::Capacity, 9999);
-    XLongInt row[2] = {Number({1}), Number(nines)};
-    std::uint64_t remainders[2];
-    EXPECT_THROW(Modulus(7, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders), ERangeError);
-    EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), nines);
+
+    // Full-length sums that fit: plain, and with a chain of nines into the last limb.
+    ExpectPlainResults({{9999}, topOne});
+    ExpectPlainResults({topOne, {9999}});
+    ExpectPlainResults({{1}, withTop(Repeat(XLongInt::Capacity - 1, 9999), 1)});
+
+    // Sums past the last limb: by a chain through every limb, and by the last limb alone.
+    const struct {
+        Limbs addend, sum;
+    } overflows[] = {{{1}, nines}, {topOne, withTop({}, 9999)}, {withTop({}, 5000), withTop({}, 5000)}};
+    for (const auto& o : overflows) {
+        XLongInt row[2] = {Number(o.addend), Number(o.sum)};
+        std::uint64_t remainders[2];
+        EXPECT_THROW(Modulus(7, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders),
+                     ERangeError);
+        EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), o.sum);
+    }
 }
 
 TEST_P(RowKernel, ZeroDivisorRaisesAfterTheAdditions)
