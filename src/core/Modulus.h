@@ -8,8 +8,8 @@
 
 // A divisor fixed for many remainders. 10000^k mod |d| is worked out once for each
 // limb position k; a number is then congruent to the sum of its limbs times those
-// weights, which stays below 100 · 9999 · 2^31 < 2^51, so one 64-bit division
-// gives its remainder instead of one division per limb.
+// weights, which stays below 100 · 9999 · 2^31 < 2^51, so one remainder of that
+// (from a reciprocal, see Divisor) replaces one division per limb.
 class Modulus {
 public:
     explicit Modulus(std::int32_t d, AddRowWeighed addRowWeighed = FastestAddRowWeighed(),
