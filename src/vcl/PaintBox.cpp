@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,13 +17,18 @@ TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
     , canvas_(0, 0, 0)
 {
-    // The canvas covers every pixel, so Qt need not clear the background first.
+    // Every pixel is painted, by the canvas or the background, so Qt need not
+    // clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     sincePresent_.start();
 }
 
 TCanvas& TPaintBox::Canvas()
 {
+    // The canvas grows to the paint box only when it is drawn on: a window-sized
+    // picture costs milliseconds to make, which start-up need not spend.
+    if (canvas_.Width() < width() || canvas_.Height() < height())
+        canvas_.Resize(width(), height(), Background());
     update();
     return canvas_;
 }
@@ -44,7 +52,9 @@ PixelSurface::Pixel TPaintBox::Background() const
 void TPaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    canvas_.Resize(width(), height(), Background());
+    // What a shrink cuts off is gone, so area that grows back shows the background.
+    if (canvas_.Width() > width() || canvas_.Height() > height())
+        canvas_.Resize(std::min(canvas_.Width(), width()), std::min(canvas_.Height(), height()), Background());
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)
@@ -55,5 +65,9 @@ void TPaintBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     // One canvas pixel stays one crisp block at any device pixel ratio.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(event->rect(), image, event->rect());
+    const QRect drawn = event->rect() & image.rect();
+    painter.drawImage(drawn, image, drawn);
+    const QRegion beyond = QRegion(event->rect()) - image.rect();
+    for (const QRect& r : beyond)
+        painter.fillRect(r, palette().color(QPalette::Window));
 }
