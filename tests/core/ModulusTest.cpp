@@ -181,10 +181,14 @@ TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
     ExpectPlainResults({topOne, {9999}});
     ExpectPlainResults({{1}, withTop(Repeat(XLongInt::Capacity - 1, 9999), 1)});
 
-    // Sums past the last limb: by a chain through every limb, and by the last limb alone.
+    // Sums past the last limb: by a chain through every limb, by the last limb alone,
+    // and by the last limb while a carry into a 9999 lower down needs repairing.
     const struct {
         Limbs addend, sum;
-    } overflows[] = {{{1}, nines}, {topOne, withTop({}, 9999)}, {withTop({}, 5000), withTop({}, 5000)}};
+    } overflows[] = {{{1}, nines},
+                     {topOne, withTop({}, 9999)},
+                     {withTop({}, 5000), withTop({}, 5000)},
+                     {withTop({9999, 0}, 8192), withTop({1, 9999}, 8191)}};
     for (const auto& o : overflows) {
         XLongInt row[2] = {Number(o.addend), Number(o.sum)};
         std::uint64_t remainders[2];
