@@ -20,18 +20,18 @@ constexpr __mmask16 TailLimbs = (1u << (XLongInt::Capacity - TailStart)) - 1;
 // Each limb takes its carry-in from the raw sum of the limb below, so that no
 // block waits for the one before it. The guess misses only the carry out of a raw
 // 9999 that itself received one; that limb is then left at Base, which keeps the
-// number's value, and this carries it on. Returns the weighed sum. Limb `top`
-// lies inside the number: full-length sums, which may overflow, go the plain way.
+// number's value, and this carries it on. Returns the weighed sum. A sum past the
+// last limb leaves a count past Capacity and weighs nothing.
 __attribute__((noinline, cold)) std::uint64_t Normalize(XLongInt& sum, std::int32_t top, const LimbWeights& weights)
 {
     std::int32_t carry = 0;
-    for (std::int32_t k = 0; k <= top; ++k) {
+    for (std::int32_t k = 0; k < std::min(top + 1, XLongInt::Capacity); ++k) {
         const std::int32_t limb = sum.Digits[k] + carry;
         carry = limb >= XLongInt::Base;
         sum.Digits[k] = limb - carry * XLongInt::Base;
     }
-    sum.Count = top + sum.Digits[top];
-    return Weighed(sum, weights);
+    sum.Count = top < XLongInt::Capacity ? top + sum.Digits[top] : top + carry;
+    return sum.Count > XLongInt::Capacity ? 0 : Weighed(sum, weights);
 }
 
 // One block of 16 limbs of sum += addend, weighed into `weighed`; `below` holds the
@@ -108,8 +108,8 @@ template <bool Narrow>
 KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(XLongInt& sum, const XLongInt& addend,
                                                                                const LimbWeights& weights)
 {
-    // Limb `top` is zero in both and receives the final carry, so the blocks run up
-    // to the one holding it (top < Capacity: MayOverflow sends longer sums elsewhere). Neighbours in a
+    // Limb `top` is zero in both and receives the final carry (past the last limb,
+    // an overflow), so the blocks run up to the one holding it. Neighbours in a
     // row mostly take as many blocks, which keeps this switch predictable.
     const std::int32_t top = std::max(sum.Count, addend.Count);
     static_assert(XLongInt::Capacity < 7 * Lanes);
@@ -124,6 +124,25 @@ KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(
     }
 }
 
+// A sum of full length, first into a copy: `+=` leaves the number unchanged when
+// the sum overflows, and raises.
+template <bool Narrow>
+KOLBRIN_AVX512 __attribute__((noinline)) std::uint64_t AddFull16(XLongInt& sum, const XLongInt& addend,
+                                                                 const LimbWeights& weights)
+{
+    XLongInt full = sum;
+    const std::uint64_t weighed = AddWeighed16<Narrow>(full, addend, weights);
+    // A repair leaves no trace of a carry out of the last limb that the guess had
+    // already made; the raw last limbs tell it.
+    const std::int32_t last = XLongInt::Capacity - 1;
+    const bool carriedOut = sum.Digits[last] + addend.Digits[last] >= XLongInt::Base;
+    if (full.Count > XLongInt::Capacity || carriedOut)
+        return AddFullWeighed(sum, addend, weights);
+    std::copy_n(full.Digits, XLongInt::Capacity, sum.Digits);
+    sum.Count = full.Count;
+    return weighed;
+}
+
 // The loop over the row is compiled with the number's body inlined, so nothing
 // is called per coefficient and consecutive ones overlap in the processor.
 template <bool Narrow>
@@ -131,7 +150,7 @@ KOLBRIN_AVX512 void AddRowWeighed16(XLongInt* row, std::int32_t last, const Limb
                                     std::uint64_t* weighed)
 {
     for (std::int32_t n = last; n >= 1; --n)
-        weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFullWeighed(row[n], row[n - 1], weights)
+        weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFull16<Narrow>(row[n], row[n - 1], weights)
                                                      : AddWeighed16<Narrow>(row[n], row[n - 1], weights);
     weighed[0] = Weighed(row[0], weights);
 }
