@@ -11,17 +11,7 @@ build=$1
 images=$2
 here=$(dirname "$0")
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$here/../lib/x-session.sh"
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -71,17 +61,7 @@ done
 
 # On a bare X server the window keeps its caption, and its class names the menu
 # entry (instance) and its StartupWMClass (class), so desktops show its icon.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-wait_for test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb
 "$prefix/bin/kolbrin" 2>/dev/null &
 pids+=($!)
 wait_for xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window captioned Kolbrin"
