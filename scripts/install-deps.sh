@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev fonts-liberation
+    qt6-base-dev libfontconfig-dev fonts-liberation
     libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
     xvfb xauth jwm xdotool x11-utils imagemagick

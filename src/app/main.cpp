@@ -3,21 +3,30 @@
 
 #include "Application.h"
 #include "Exceptions.h"
+#include "Images.h"
 #include "fMain.h"
 
 #include <QIcon>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 int main(int argc, char** argv)
 {
+    // The first text the window lays out makes Qt read the system's font
+    // configuration, which takes milliseconds; meanwhile Qt is still connecting to
+    // the display, so the reading is done alongside and is ready by then.
+    std::jthread fontConfiguration([] { FcInit(); });
     TApplication application(argc, argv);
     try {
-        QIcon icon;
-        icon.addFile(":/images/kolbrin-16.xpm");
-        icon.addFile(":/images/kolbrin-32.xpm");
+        QIcon icon(Image("kolbrin-16"));
+        icon.addPixmap(Image("kolbrin-32"));
         QApplication::setWindowIcon(icon);
         application.SetTitle("Vevedede");
         // Ties the running window to the installed menu entry and its icon.
         QGuiApplication::setDesktopFileName("kolbrin");
+        fontConfiguration.join();
         application.CreateForm(frmMain);
         application.Run();
     } catch (const Exception& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "ControlFont.h"
 
 #include <QRect>
 #include <QWidget>
@@ -15,6 +16,7 @@ class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
     Q_PROPERTY(TWindowState WindowState READ WindowState WRITE SetWindowState)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
     enum TWindowState { wsNormal, wsMaximized };
@@ -29,6 +31,10 @@ public:
     // The state the window is first shown in.
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
+
+    // The font's character height in pixels.
+    int FontHeight() const { return ControlFont::Height(*this); }
+    void SetFontHeight(int pixels) { ControlFont::SetHeight(*this, pixels); }
 
     void Show();
     void Close() { close(); }

@@ -26,9 +26,11 @@ void TLabel::SetCaption(const QString& caption)
 bool TLabel::event(QEvent* event)
 {
     const bool handled = QLabel::event(event);
-    // The final font arrives with polishing (style sheets), after the stored layout
-    // has set the caption.
-    if (autoSize_ && (event->type() == QEvent::Polish || event->type() == QEvent::FontChange))
+    // The stored layout sets the caption last, without going through SetCaption:
+    // the first size comes with polishing, when the form is about to be shown.
+    // Sizing at an earlier font change would polish the label before its caption.
+    const bool polished = testAttribute(Qt::WA_WState_Polished);
+    if (autoSize_ && (event->type() == QEvent::Polish || (event->type() == QEvent::FontChange && polished)))
         adjustSize();
     return handled;
 }

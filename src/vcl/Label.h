@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "ControlFont.h"
 
 #include <QLabel>
 
@@ -10,6 +11,8 @@
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -18,6 +21,13 @@ public:
     void SetAutoSize(bool value);
 
     void SetCaption(const QString& caption);
+
+    // The font's character height in pixels.
+    int FontHeight() const { return ControlFont::Height(*this); }
+    void SetFontHeight(int pixels) { ControlFont::SetHeight(*this, pixels); }
+    // The colour of the text.
+    QColor FontColor() const { return ControlFont::Color(*this); }
+    void SetFontColor(const QColor& color) { ControlFont::SetColor(*this, color); }
 
 signals:
     void OnClick(TObject* Sender);

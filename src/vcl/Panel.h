@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ControlFont.h"
+
 #include <QWidget>
 
 // A panel: a plain area with an outer and an inner bevel, the border width between
@@ -11,6 +13,8 @@ class TPanel : public QWidget {
     Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
     enum TBevelCut { bvNone, bvLowered, bvRaised };
@@ -26,6 +30,13 @@ public:
     void SetBorderWidth(int width);
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+
+    // The font's character height in pixels.
+    int FontHeight() const { return ControlFont::Height(*this); }
+    void SetFontHeight(int pixels) { ControlFont::SetHeight(*this, pixels); }
+    // The colour of the text.
+    QColor FontColor() const { return ControlFont::Color(*this); }
+    void SetFontColor(const QColor& color) { ControlFont::SetColor(*this, color); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

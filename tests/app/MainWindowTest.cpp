@@ -6,6 +6,7 @@
 #include "UrlRecorder.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QImage>
 
 namespace {
@@ -58,6 +59,7 @@ private slots:
     {
         form->showNormal();
         QTRY_COMPARE(form->frameGeometry(), QRect(919, 199, 567, 485));
+        qDebug() << form->geometry() << form->frameGeometry() << form->Bild->geometry();
         QCOMPARE(form->Bild->geometry(), QRect(192, 0, 567 - 192, 485));
     }
 
@@ -92,6 +94,54 @@ private slots:
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(label->objectName()));
             QVERIFY2(label->geometry().right() < form->pnlParams->width(), qPrintable(label->objectName()));
+        }
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QColor>("color");
+        const QColor text = QApplication::palette().color(QPalette::WindowText);
+        QTest::newRow("window") << "frmMain" << 11 << false << false << text;
+        QTest::newRow("title") << "pnlTitle" << 19 << true << false << QColor(Qt::blue);
+        QTest::newRow("description") << "Label4" << 13 << false << false << text;
+        QTest::newRow("field caption") << "Label2" << 11 << false << false << text;
+        QTest::newRow("field") << "txtZeilen" << 11 << false << false << text;
+        QTest::newRow("button") << "btnGo" << 11 << false << false << text;
+        QTest::newRow("message line") << "lblMsg" << 13 << false << false << QColor(Qt::red);
+        QTest::newRow("notice") << "lblMorvane" << 11 << false << true << QColor(Qt::blue);
+    }
+
+    void fonts()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, height);
+        QFETCH(bool, bold);
+        QFETCH(bool, underline);
+        QFETCH(QColor, color);
+        QWidget* widget = control == form->objectName() ? form.get() : form->findChild<QWidget*>(control);
+        QVERIFY(widget);
+        const QFontInfo font(widget->font());
+        QCOMPARE(font.family(), QString("Liberation Sans"));
+        QCOMPARE(font.pixelSize(), height);
+        QCOMPARE(font.bold(), bold);
+        QCOMPARE(font.underline(), underline);
+        QCOMPARE(widget->palette().color(widget->foregroundRole()), color);
+    }
+
+    void buttonsShowTheirGlyphs()
+    {
+        const QDir images(KOLBRIN_IMAGES_DIR);
+        const QList<QPair<TBitBtn*, QString>> glyphs = {
+            {form->btnStop, "stop.xpm"}, {form->btnGo, "go.xpm"}, {form->btnClose, "close.xpm"}};
+        for (const auto& [button, file] : glyphs) {
+            QCOMPARE(button->iconSize(), QSize(18, 18));
+            const QImage shown = button->icon().pixmap(18, 18).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage stored = QImage(images.filePath(file)).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!stored.isNull() && shown == stored, qPrintable(file));
         }
     }
 

@@ -21,6 +21,8 @@ void PlaySession()
 {
     Expect(QTest::qWaitForWindowActive(frmMain), "the main window did not become active");
     ModalCatcher catcher;
+    Expect(frmMain->windowIcon().availableSizes() == QList<QSize>{{16, 16}, {32, 32}},
+           "the window lacks the program's icon");
 
     struct Run {
         const char *rows, *divisor, *size;
