@@ -1,6 +1,6 @@
-# Sourced by the tests that run the real program on an X server of their own:
-# a scratch folder ($work) and processes ($pids) cleaned up at exit, fail, wait_for
-# and start_xvfb, which sets DISPLAY.
+# Sourced by the shell tests: a scratch folder ($work) and processes ($pids)
+# cleaned up at exit, fail and wait_for; and for those that run the real program
+# on an X server of their own, start_xvfb, which sets DISPLAY.
 
 work=$(mktemp -d)
 pids=()
