@@ -50,6 +50,8 @@ void TApplication::ShowException(const Exception& e)
 {
     QMessageBox box(QMessageBox::Critical, Title(), ErrorText(e.Message()), QMessageBox::Ok,
                     QApplication::activeWindow());
+    // The message may quote what the user typed: shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

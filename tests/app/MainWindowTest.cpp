@@ -205,6 +205,8 @@ private slots:
         QTest::newRow("row field holds a word") << "Zeilen" << "Teiler" << "'Zeilen' is not a valid integer value.";
         QTest::newRow("divisor field is empty") << "100" << "" << "'' is not a valid integer value.";
         QTest::newRow("divisor zero") << "10" << "0" << "Division by zero.";
+        QTest::newRow("markup typed") << "<h1>big</h1>" << "14" << "'<h1>big</h1>' is not a valid integer value.";
+        QTest::newRow("entity typed") << "100" << "a&lt;b" << "'a&lt;b' is not a valid integer value.";
     }
 
     void errorBox()
@@ -220,6 +222,7 @@ private slots:
         const ModalCatcher::Box& box = catcher.boxes.front();
         QCOMPARE(box.caption, QString("Vevedede"));
         QCOMPARE(box.text, text);
+        QCOMPARE(box.format, Qt::PlainText);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());

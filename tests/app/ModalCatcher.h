@@ -11,6 +11,7 @@ public:
     struct Box {
         QString caption;
         QString text;
+        Qt::TextFormat format;
         QMessageBox::Icon icon;
         QStringList buttons;
     };
@@ -25,7 +26,7 @@ public:
             QStringList buttons;
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
-            boxes.push_back({box->windowTitle(), box->text(), box->icon(), buttons});
+            boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), buttons});
             box->done(QMessageBox::Ok);
         });
         timer_.start();
