@@ -4,6 +4,22 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+// Moves `bounds` onto `area`, shrinking it only where it is larger than the area.
+QRect FitInto(QRect bounds, const QRect& area)
+{
+    bounds.setSize(bounds.size().boundedTo(area.size()));
+    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.right() - bounds.width() + 1));
+    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.bottom() - bounds.height() + 1));
+    return bounds;
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -29,7 +45,10 @@ void TForm::ApplyRestoredBounds()
     const QRect client = geometry();
     const QSize frameExtra = frame.size() - client.size();
     const QPoint clientOffset = client.topLeft() - frame.topLeft();
-    setGeometry(QRect(restoredBounds_.topLeft() + clientOffset, restoredBounds_.size() - frameExtra));
+    // Stored for a large screen, the bounds may reach past a smaller one, and not
+    // every window manager brings a window back onto its screen.
+    const QRect bounds = FitInto(restoredBounds_, screen()->availableGeometry());
+    setGeometry(QRect(bounds.topLeft() + clientOffset, bounds.size() - frameExtra));
 }
 
 void TForm::DoCreate()
@@ -53,8 +72,13 @@ void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     const auto* stateChange = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
-    if (stateChange && (stateChange->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState)
+    // The stored bounds are the first restored place only: once the window has been
+    // restored, the platform keeps whatever place and size the user gives it.
+    if (stateChange && (stateChange->oldState() & Qt::WindowMaximized) && windowState() == Qt::WindowNoState
+        && !restoredOnce_) {
+        restoredOnce_ = true;
         ApplyRestoredBounds();
+    }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -24,7 +24,8 @@ public:
 
     explicit TForm(QWidget* parent = nullptr);
 
-    // The outer bounds, frame included, of the window when it is not maximised.
+    // The outer bounds, frame included, of the window when it is first restored from
+    // maximised, moved and if need be shrunk onto the screen's available area.
     QRect RestoredBounds() const { return restoredBounds_; }
     void SetRestoredBounds(const QRect& bounds);
 
@@ -56,4 +57,5 @@ private:
 
     QRect restoredBounds_;
     TWindowState windowState_ = wsNormal;
+    bool restoredOnce_ = false;
 };

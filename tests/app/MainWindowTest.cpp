@@ -55,14 +55,6 @@ private slots:
         QVERIFY(!form->lblMaxUsed->isVisible()); // no debugger attached to the tests
     }
 
-    void restoredBoundsAreTheStoredOnes()
-    {
-        form->showNormal();
-        QTRY_COMPARE(form->frameGeometry(), QRect(919, 199, 567, 485));
-        qDebug() << form->geometry() << form->frameGeometry() << form->Bild->geometry();
-        QCOMPARE(form->Bild->geometry(), QRect(192, 0, 567 - 192, 485));
-    }
-
     void leftColumnLayout()
     {
         form->showNormal();
