@@ -2,8 +2,8 @@
 # Installs the build into a temporary prefix and checks what a user gets: exactly
 # the files listed in installed-files.txt, a program, a valid menu entry that names
 # that program and its icon, the icon at every size pixel for pixel the window's
-# own XPM icon drawn larger by whole numbers, and the installed program's window
-# tied to the menu entry.
+# own XPM icon drawn larger by whole numbers with a white outline as wide as one of
+# its pixels, and the installed program's window tied to the menu entry.
 #
 # usage: install-tree.sh BUILD_DIR IMAGES_DIR
 set -euo pipefail
@@ -30,32 +30,42 @@ entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$prefix/bin/$(entry Exec)" ] || fail "Exec does not name the installed program"
 [ -f "$prefix/share/icons/hicolor/48x48/apps/$(entry Icon).png" ] || fail "Icon does not name the installed icon"
 
-# A picture's pixels as bytes, transparent ones all alike, optionally enlarged
-# by repeating pixels.
+# A picture's pixels as bytes, transparent ones all alike.
 pixels() {
-    convert -background none "$1" ${2:+-sample "$2"} -alpha background -depth 8 rgba:-
+    convert -background none "$1" -alpha background -depth 8 rgba:-
+}
+
+# The window's XPM icon enlarged by a whole-number percentage, its squares over a
+# white ground that reaches one enlarged pixel beyond them, as a PNG.
+outlined() {
+    local xpm=$1 percent=$2 out=$3
+    convert "$xpm" -sample "$percent%" "PNG32:$work/squares.png"
+    convert "$work/squares.png" -alpha extract -morphology Dilate "Square:$((percent / 100))" \
+        -background white -alpha shape "$work/squares.png" -composite "$out"
 }
 
 icons=$prefix/share/icons/hicolor
-while read -r size xpm factor; do
+while read -r size xpm percent; do
     png=$icons/${size}x${size}/apps/kolbrin.png
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] \
         || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$png")"
-    cmp -s <(pixels "$png") <(pixels "$images/$xpm" "$factor") \
-        || fail "the ${size}x${size} icon is not $xpm enlarged $factor"
+    outlined "$images/$xpm" "$percent" "$work/expected.png"
+    cmp -s <(pixels "$png") <(pixels "$work/expected.png") \
+        || fail "the ${size}x${size} icon is not $xpm enlarged $percent% and outlined"
 done <<'TABLE'
-16 kolbrin-16.xpm 100%
-32 kolbrin-32.xpm 100%
-48 kolbrin-16.xpm 300%
-64 kolbrin-32.xpm 200%
-128 kolbrin-32.xpm 400%
-256 kolbrin-32.xpm 800%
+16 kolbrin-16.xpm 100
+32 kolbrin-32.xpm 100
+48 kolbrin-16.xpm 300
+64 kolbrin-32.xpm 200
+128 kolbrin-32.xpm 400
+256 kolbrin-32.xpm 800
 TABLE
 
 # The scalable icon as a desktop renders it, at its own size and larger.
 for factor in 1 8; do
     rsvg-convert -w $((32 * factor)) -h $((32 * factor)) "$icons/scalable/apps/kolbrin.svg" -o "$work/svg.png"
-    cmp -s <(pixels "$work/svg.png") <(pixels "$images/kolbrin-32.xpm" "$((100 * factor))%") \
+    outlined "$images/kolbrin-32.xpm" "$((100 * factor))" "$work/expected.png"
+    cmp -s <(pixels "$work/svg.png") <(pixels "$work/expected.png") \
         || fail "the scalable icon drawn at $((32 * factor)) pixels is not kolbrin-32.xpm enlarged"
 done
 
