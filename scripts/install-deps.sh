@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Kolbrin need,
-# skipping those already there.
+# Installs the Debian packages Kolbrin needs, skipping those already there:
+#   install-deps.sh           building and running the program
+#   install-deps.sh package   that and building its Debian package
+#   install-deps.sh tests     all that and building and running every test,
+#                             benchmark and fuzzer
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
+program=(
+    cmake ninja-build g++
     qt6-base-dev libfontconfig-dev fonts-liberation
-    libgtest-dev libbenchmark-dev libgmp-dev
+)
+package=(dpkg-dev file)
+tests=(
+    pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
     xvfb xauth jwm xdotool x11-utils imagemagick
-    desktop-file-utils dpkg-dev file librsvg2-bin
+    desktop-file-utils librsvg2-bin
 )
+
+case ${1:-} in
+    "") packages=("${program[@]}") ;;
+    package) packages=("${program[@]}" "${package[@]}") ;;
+    tests) packages=("${program[@]}" "${package[@]}" "${tests[@]}") ;;
+    *) echo "usage: install-deps.sh [package|tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
