@@ -64,9 +64,39 @@ private slots:
         QCOMPARE(form->txtZeilen->text(), QString("t"));
     }
 
-    void mouseClickOnlyPlacesTheCaret()
+    // Only the keyboard and the program select a field's whole text; focus that
+    // comes back with the mouse, a closed menu or the window leaves the caret.
+    void mouseAndWindowFocusOnlyPlaceTheCaret_data()
     {
-        QTest::mouseClick(form->txtModul, Qt::LeftButton, {}, QPoint(5, 10));
+        QTest::addColumn<QString>("action");
+        QTest::newRow("left click") << "left click";
+        QTest::newRow("right click, menu closed") << "right click";
+        QTest::newRow("away to another window and back") << "other window";
+    }
+
+    void mouseAndWindowFocusOnlyPlaceTheCaret()
+    {
+        QFETCH(QString, action);
+        const QPoint inField(5, 10);
+        if (action == "right click") {
+            // The field's context menu opens on the press; the focus returns when it closes.
+            const QPoint at = form->txtModul->mapTo(form.get(), inField);
+            QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, at);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            menu->close();
+            QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, at);
+        } else {
+            QTest::mouseClick(form->txtModul, Qt::LeftButton, {}, inField);
+        }
+        if (action == "other window") {
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        }
         QCOMPARE(QApplication::focusWidget(), form->txtModul);
         QVERIFY(!form->txtModul->hasSelectedText());
     }
