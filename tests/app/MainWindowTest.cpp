@@ -137,17 +137,38 @@ private slots:
         }
     }
 
-    void noticeIsDrawnOverTheMessageLineAndOpensTheMakersPage()
+    void noticeIsDrawnOverTheMessageLine()
     {
         const QPoint inNotice = form->lblMorvane->geometry().center();
         QVERIFY(form->lblMsg->geometry().contains(inNotice));
         QCOMPARE(form->pnlParams->childAt(inNotice), form->lblMorvane);
+    }
 
+    // A click on the notice, pressed and released on it with the left button, opens
+    // the maker's page; anything else opens nothing.
+    void noticeOpensTheMakersPage_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("releasedOnIt");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("left click") << int(Qt::LeftButton) << true << true;
+        QTest::newRow("left press released outside") << int(Qt::LeftButton) << false << false;
+        QTest::newRow("right click") << int(Qt::RightButton) << true << false;
+    }
+
+    void noticeOpensTheMakersPage()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, releasedOnIt);
+        QFETCH(bool, opens);
+        QWindow* window = form->windowHandle();
+        const QRect notice(form->lblMorvane->mapTo(form.get(), QPoint(0, 0)), form->lblMorvane->size());
         UrlRecorder recorder;
         QDesktopServices::setUrlHandler("https", &recorder, "open");
-        QTest::mouseClick(form->lblMorvane, Qt::LeftButton);
+        QTest::mousePress(window, Qt::MouseButton(button), {}, notice.center());
+        QTest::mouseRelease(window, Qt::MouseButton(button), {}, releasedOnIt ? notice.center() : notice.bottomRight() + QPoint(5, 5));
         QDesktopServices::unsetUrlHandler("https");
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(MakerUrl)});
+        QCOMPARE(recorder.opened, opens ? QList<QUrl>{QUrl(MakerUrl)} : QList<QUrl>{});
     }
 
     void runDrawsWhatTheRunComputesAndReturnsToIdle()
@@ -232,6 +253,8 @@ private slots:
         QTest::newRow("before the full stop") << "what!" << "what!";
         QTest::newRow("digit") << "used=8" << "used=8.";
         QTest::newRow("umlaut") << "Größe" << "Größe.";
+        QTest::newRow("ends in a letter beyond ASCII") << "Maß" << "Maß.";
+        QTest::newRow("ends in the character after the full stop") << "und/" << "und/.";
         QTest::newRow("empty") << "" << "";
     }
 
@@ -264,6 +287,38 @@ private slots:
         const QRgb background = form->palette().color(QPalette::Window).rgb();
         QCOMPARE(grown.copy(0, 0, smaller.width(), smaller.height()), smaller);
         QCOMPARE(grown.pixel(grown.width() - 1, grown.height() - 1), background);
+    }
+
+    // What a shrink in one direction cuts off shows the window's colour when the
+    // paint box grows back.
+    void regainedStripShowsTheWindowColour_data()
+    {
+        QTest::addColumn<QSize>("shrunk");
+        QTest::newRow("narrower") << QSize(800, 700);
+        QTest::newRow("lower") << QSize(1000, 500);
+    }
+
+    void regainedStripShowsTheWindowColour()
+    {
+        QFETCH(QSize, shrunk);
+        form->showNormal();
+        form->resize(1000, 700);
+        QTRY_COMPARE(form->Bild->size(), QSize(1000 - 192, 700));
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const QImage drawn = Shown(form->Bild);
+
+        form->resize(shrunk);
+        QTRY_COMPARE(form->Bild->size(), shrunk - QSize(192, 0));
+        form->resize(1000, 700);
+        QTRY_COMPARE(form->Bild->size(), QSize(1000 - 192, 700));
+
+        const QImage grown = Shown(form->Bild);
+        const QRect kept(QPoint(0, 0), shrunk - QSize(192, 0));
+        QCOMPARE(grown.copy(kept), drawn.copy(kept));
+        QImage regained(grown.size(), QImage::Format_RGB32);
+        regained.fill(form->palette().color(QPalette::Window));
+        for (const QRect& r : QRegion(grown.rect()) - kept)
+            QCOMPARE(grown.copy(r), regained.copy(r));
     }
 
     void refusedRowCountsLeaveThePictureAlone_data()
