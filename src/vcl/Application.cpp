@@ -58,7 +58,9 @@ void TApplication::ShowException(const Exception& e)
 QString TApplication::ErrorText(const std::string& message)
 {
     QString text = QString::fromStdString(message);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
-        text += '.';
+    // Characters compare by code point. A character beyond the basic plane ends in
+    // a low surrogate, which like every character beyond ASCII comes after ".".
+    if (!text.isEmpty() && text.back() > QChar(u'.'))
+        text += u'.';
     return text;
 }

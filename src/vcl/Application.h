@@ -47,7 +47,8 @@ public:
     // The error box: caption Title(), the message, the stop icon, one OK button.
     void ShowException(const Exception& e);
 
-    // The error box's text: a message whose last character comes after "." gets one.
+    // The error box's text: a message whose last character comes after "." in code
+    // point order gets one.
     static QString ErrorText(const std::string& message);
 
 private:
