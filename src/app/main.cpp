@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         QApplication::setWindowIcon(icon);
         application.SetTitle("Vevedede");
         // Ties the running window to the installed menu entry and its icon.
-        QGuiApplication::setDesktopFileName("kolbrin");
+        QGuiApplication::setDesktopFileName(KOLBRIN_DESKTOP_ID);
         fontConfiguration.join();
         application.CreateForm(frmMain);
         application.Run();

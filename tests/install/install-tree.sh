@@ -22,8 +22,8 @@ diff <(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) "$here/i
 [ -x "$prefix/bin/kolbrin" ] && file -b "$prefix/bin/kolbrin" | grep -q '^ELF .* executable' \
     || fail "bin/kolbrin is not an executable program"
 
-desktop=$prefix/share/applications/kolbrin.desktop
-desktop-file-validate "$desktop" || fail "kolbrin.desktop is not valid"
+desktop=$(echo "$prefix"/share/applications/*.desktop)
+desktop-file-validate "$desktop" || fail "$(basename "$desktop") is not valid"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Name)" = Kolbrin ] || fail "the menu entry is not named Kolbrin"
 [ -n "$(entry Comment)" ] && [ -n "$(entry 'Comment\[de\]')" ] || fail "an English or German comment is missing"
@@ -69,15 +69,16 @@ for factor in 1 8; do
         || fail "the scalable icon drawn at $((32 * factor)) pixels is not kolbrin-32.xpm enlarged"
 done
 
-# On a bare X server the window keeps its caption, and its class names the menu
-# entry (instance) and its StartupWMClass (class), so desktops show its icon.
+# On a bare X server the window keeps its caption, and its class names the program
+# (instance, from the executable's name) and the menu entry's StartupWMClass
+# (class), which is how X11 desktops tie the window to the entry and its icon.
 start_xvfb
 "$prefix/bin/kolbrin" 2>/dev/null &
 pids+=($!)
 wait_for xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window captioned Kolbrin"
 window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
 wm_class=$(xprop -id "$window" WM_CLASS)
-expected="WM_CLASS(STRING) = \"$(basename "$desktop" .desktop)\", \"$(entry StartupWMClass)\""
+expected="WM_CLASS(STRING) = \"$(entry Exec)\", \"$(entry StartupWMClass)\""
 [ "$wm_class" = "$expected" ] || fail "the window's $wm_class does not match the menu entry's $expected"
 
 echo "PASS: program, menu entry, icons at 16 to 256 pixels and scalable, window class $wm_class"
