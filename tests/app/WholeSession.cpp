@@ -23,6 +23,9 @@ void PlaySession()
     ModalCatcher catcher;
     Expect(frmMain->windowIcon().availableSizes() == QList<QSize>{{16, 16}, {32, 32}},
            "the window lacks the program's icon");
+    // On X11 the window's class comes from the program file's name; on Wayland only
+    // this name ties the window to its menu entry and icon.
+    Expect(QGuiApplication::desktopFileName() == KOLBRIN_DESKTOP_ID, "the desktop was not told the menu entry's name");
 
     struct Run {
         const char *rows, *divisor, *size;
