@@ -1,12 +1,14 @@
 // compare_runs [ROUNDS]
 //
-// The triangle at the largest row count, four ways in one process on the same
-// inputs: the whole run with its drawing, the same computation without drawing,
-// GMP as the peer and the residue recurrence as the lower limit. The candidates
-// take turns for ROUNDS rounds (default 11); each one's median time is printed
-// with its ratio to GMP's.
+// The triangle at the largest row count in one process on the same inputs: with
+// each kernel set this processor has, the whole run with its drawing and the same
+// computation without drawing; GMP as the peer and the residue recurrence as the
+// lower limit. The candidates take turns for ROUNDS rounds (default 11); each
+// one's median time is printed with its ratio to GMP's. KOLBRIN_KERNELS keeps to
+// one set; one that is unknown or that the processor lacks ends it with 2.
 
 #include "GmpTriangle.h"
+#include "Kernels.h"
 #include "OffscreenWindow.h"
 #include "PascalRows.h"
 #include "ResidueTriangle.h"
@@ -40,13 +42,25 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
 }
 
-std::int64_t Computation(std::int32_t d)
+std::int64_t Computation(std::int32_t d, const Kernels& kernels)
 {
-    PascalRows triangle(MaxRows, d);
+    PascalRows triangle(MaxRows, d, kernels);
     std::int64_t divisible = 0;
     for (std::int32_t i = 0; i < MaxRows; ++i)
         triangle.Next([&](std::int32_t, bool isDivisible) { divisible += isDivisible; });
     return divisible;
+}
+
+// The sets to compare: the one KOLBRIN_KERNELS names, else all this processor has.
+std::vector<Kernels> SetsToCompare()
+{
+    if (std::getenv("KOLBRIN_KERNELS") != nullptr)
+        return {ProcessKernels().Set};
+    std::vector<Kernels> sets;
+    for (const Kernels& set : KernelSets())
+        if (set.Available())
+            sets.push_back(set);
+    return sets;
 }
 
 // Runs every candidate once per round and returns false when their counts disagree.
@@ -56,12 +70,16 @@ bool Compare(std::int32_t d, int rounds)
     window.Zeilen = std::to_string(MaxRows);
     window.Modul = std::to_string(d);
     window.PSize = std::to_string(Marker);
+    const std::vector<Kernels> sets = SetsToCompare();
+    // GMP first, the residues second, then each set's whole run and computation.
     std::vector<Candidate> candidates = {
-        {"whole run, drawing included", [&] { RunTriangle(window); return std::int64_t{-1}; }, {}},
-        {"computation, no drawing", [d] { return Computation(d); }, {}},
         {"GMP", [d] { return GmpTriangle(MaxRows, d); }, {}},
         {"residues only", [d] { return ResidueTriangle(MaxRows, d); }, {}},
     };
+    for (const Kernels& set : sets) {
+        candidates.push_back({set.Name, [&window, &set] { RunTriangle(window, set); return std::int64_t{-1}; }, {}});
+        candidates.push_back({set.Name, [d, &set] { return Computation(d, set); }, {}});
+    }
 
     std::int64_t divisible = -1;
     for (int round = 0; round < rounds; ++round) {
@@ -80,12 +98,24 @@ bool Compare(std::int32_t d, int rounds)
         }
     }
 
-    const double gmp = Median(candidates[2].ms);
+    const double gmp = Median(candidates[0].ms);
+    const auto column = [gmp](const Candidate& c) {
+        std::printf("  %8.2f ms %5.2f x", Median(c.ms), Median(c.ms) / gmp);
+    };
     std::printf("d = %d: %lld of %d cells divisible\n", d, static_cast<long long>(divisible),
                 MaxRows * (MaxRows + 1) / 2);
-    for (const Candidate& c : candidates)
-        std::printf("  %-28s %8.2f ms  %5.2f x GMP\n", c.name, Median(c.ms), Median(c.ms) / gmp);
-    std::printf("  computation / residues: %.1f x\n", Median(candidates[1].ms) / Median(candidates[3].ms));
+    std::printf("  %-14s %21s %21s\n", "", "whole run", "computation");
+    for (std::size_t i = 2; i < candidates.size(); i += 2) {
+        std::printf("  %-14s", candidates[i].name);
+        column(candidates[i]);
+        column(candidates[i + 1]);
+        std::printf("\n");
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::printf("  %-14s %21s", candidates[i].name, "");
+        column(candidates[i]);
+        std::printf("\n");
+    }
     return true;
 }
 
@@ -98,7 +128,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: compare_runs [ROUNDS]\n");
         return 2;
     }
-    std::printf("%d rows, marker %d, paint box %d x %d: medians of %d rounds\n", MaxRows, Marker, Width, Height,
+    if (!ProcessKernels().Refusal.empty()) {
+        std::fprintf(stderr, "compare_runs: %s\n", ProcessKernels().Refusal.c_str());
+        return 2;
+    }
+    std::printf("%d rows, marker %d, paint box %d x %d: medians of %d rounds, times x GMP's\n", MaxRows, Marker, Width, Height,
                 rounds);
     for (const std::int32_t d : {14, 2, 1000003})
         if (!Compare(d, rounds))

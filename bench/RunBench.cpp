@@ -1,11 +1,15 @@
 // Whole runs at the largest row count, and the remainder alone. Reports only.
+// KOLBRIN_KERNELS picks the kernel set; one that is unknown or that the processor
+// lacks ends it with 2.
 
+#include "Kernels.h"
 #include "OffscreenWindow.h"
 #include "TriangleRun.h"
 #include "Uxlongint.h"
 
 #include <benchmark/benchmark.h>
 
+#include <iostream>
 #include <string>
 
 namespace {
@@ -33,3 +37,16 @@ void BM_ModFullNumber(benchmark::State& state)
 BENCHMARK(BM_ModFullNumber);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    if (!ProcessKernels().Refusal.empty()) {
+        std::cerr << "run_bench: " << ProcessKernels().Refusal << '\n';
+        return 2;
+    }
+    benchmark::AddCustomContext("kernels", ProcessKernels().Set.Name);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

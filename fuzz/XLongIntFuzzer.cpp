@@ -1,9 +1,11 @@
 // Sequences of operations on a few XLongInt registers, each mirrored by a GMP
 // number and the limb count the register must report; remainders both from
-// XLongInt::Mod and from the Modulus the run uses, with every form of its addition.
+// XLongInt::Mod and from the Modulus the run uses, with every kernel set this
+// processor has.
 
 #include "AddWeighed.h"
 #include "Exceptions.h"
+#include "Kernels.h"
 #include "Modulus.h"
 #include "Require.h"
 #include "Uxlongint.h"
@@ -16,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -88,11 +91,17 @@ void CheckRemainder(F f, const Model& m, std::int32_t d)
         Require(f() == Remainder(m, d), "wrong remainder");
 }
 
-// The divisor d with one of the additions this processor runs.
+// The divisor d with one of the kernel sets this processor has.
 Modulus ModulusFor(std::int32_t d, FuzzedDataProvider& in)
 {
-    const AddRowWeighed avx512 = AddRowWeighedAvx512();
-    return Modulus(d, in.ConsumeBool() && avx512 ? avx512 : AddRowWeighedPortable);
+    static const std::vector<Kernels> available = [] {
+        std::vector<Kernels> sets;
+        for (const Kernels& set : KernelSets())
+            if (set.Available())
+                sets.push_back(set);
+        return sets;
+    }();
+    return Modulus(d, available[in.ConsumeIntegralInRange<std::size_t>(0, available.size() - 1)]);
 }
 
 enum Op { Empty, Construct, AssignInt, AssignNumber, Plus, PlusAssign, Load, Mod, AddRow, LastOp = AddRow };

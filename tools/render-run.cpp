@@ -8,8 +8,12 @@
 // REPEAT (default 1) runs the same run that many times on the same window and
 // writes the last picture, so that timing the whole process measures runs rather
 // than start-up.
+//
+// KOLBRIN_KERNELS picks the kernel set; one that is unknown or that the processor
+// lacks ends the tool with 2.
 
 #include "Exceptions.h"
+#include "Kernels.h"
 #include "OffscreenWindow.h"
 #include "TriangleRun.h"
 
@@ -51,6 +55,10 @@ int main(int argc, char** argv)
 {
     if (argc != 7 && argc != 8) {
         std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]\n";
+        return 2;
+    }
+    if (!ProcessKernels().Refusal.empty()) {
+        std::cerr << "render-run: " << ProcessKernels().Refusal << '\n';
         return 2;
     }
     const int repeat = argc == 8 ? Count(argv[7], 1000000, "repeat counts") : 1;

@@ -4,12 +4,14 @@
 #include "Application.h"
 #include "Exceptions.h"
 #include "Images.h"
+#include "Kernels.h"
 #include "fMain.h"
 
 #include <QIcon>
 
 #include <fontconfig/fontconfig.h>
 
+#include <iostream>
 #include <thread>
 
 int main(int argc, char** argv)
@@ -19,6 +21,8 @@ int main(int argc, char** argv)
     // the display, so the reading is done alongside and is ready by then.
     std::jthread fontConfiguration([] { FcInit(); });
     TApplication application(argc, argv);
+    if (!ProcessKernels().Refusal.empty())
+        std::cerr << "kolbrin: " << ProcessKernels().Refusal << "; running " << ProcessKernels().Set.Name << '\n';
     try {
         QIcon icon(Image("kolbrin-16"));
         icon.addPixmap(Image("kolbrin-32"));

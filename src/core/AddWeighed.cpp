@@ -4,21 +4,96 @@
 
 namespace {
 
-std::uint64_t AddWeighedLimbs(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
+// The raw sums of limbs 0 … end − 1, each one place up: raw[k + 1] for limb k and
+// raw[0] = 0 below limb 0. They go to a buffer because the block forms guess each
+// limb's carry-in from the raw sum below it, and in place that limb is overwritten
+// before the next one reads it.
+using RawSums = std::int32_t[XLongInt::Capacity + 1];
+
+// The loops below are written for the compiler to vectorise at the baseline: the
+// operands do not overlap, the weights are read in whole vectors, and the bound is
+// visibly a whole number of vectors, which GCC at -O2 needs to vectorise without a
+// scalar remainder loop.
+template <int Lanes>
+void RawSumsOf(const std::int32_t* __restrict sum, const std::int32_t* __restrict addend, std::int32_t end, RawSums& raw)
 {
-    // The shorter number's zeros above its count make up its missing limbs.
-    const std::int32_t count = std::max(sum.Count, addend.Count);
+    raw[0] = 0;
+    for (std::int32_t k = 0; k < (end & -Lanes); ++k)
+        raw[k + 1] = sum[k] + addend[k];
+}
+
+// Limb k of the sum from the raw sums: less Base where it carries out, plus the
+// carry-in that the raw sum below it guesses.
+inline std::int32_t LimbFrom(const RawSums& raw, std::int32_t k)
+{
+    const std::int32_t carryOut = -std::int32_t(raw[k + 1] >= XLongInt::Base);
+    const std::int32_t carryIn = -std::int32_t(raw[k] >= XLongInt::Base);
+    return raw[k + 1] - (carryOut & XLongInt::Base) - carryIn;
+}
+
+// The top bit of a limb's missed-carry mark is set for a limb left at Base.
+inline std::uint32_t MissedMark(std::int32_t limb)
+{
+    return std::uint32_t(limb) + (0x80000000u - XLongInt::Base);
+}
+
+struct Weighing {
+    std::uint64_t Weighed;
+    bool Missed;  // a guessed carry was missed (see RepairCarries)
+};
+
+// Limbs 0 … end − 1 of sum += addend, four at a time (32-bit lanes in SSE2 and
+// NEON), with 64-bit products. end is a multiple of 4 and at most Capacity.
+[[gnu::always_inline]] inline Weighing AddLimbsWide(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
+                      const std::uint32_t* __restrict weights, std::int32_t end)
+{
+    constexpr int Lanes = 4;
+    RawSums raw;
+    RawSumsOf<Lanes>(sum, addend, end, raw);
     std::uint64_t weighed = 0;
-    std::int32_t carry = 0;
-    for (std::int32_t k = 0; k < count; ++k) {
-        const std::int32_t limb = sum.Digits[k] + addend.Digits[k] + carry;
-        carry = limb >= XLongInt::Base ? 1 : 0;
-        sum.Digits[k] = limb - carry * XLongInt::Base;
-        weighed += std::uint64_t(sum.Digits[k]) * weights.Of[k];
+    std::uint32_t missed = 0;
+    for (std::int32_t k = 0; k < (end & -Lanes); ++k) {
+        const std::int32_t limb = LimbFrom(raw, k);
+        sum[k] = limb;
+        weighed += std::uint64_t(std::uint32_t(limb)) * weights[k];
+        missed |= MissedMark(limb);
     }
-    sum.Digits[count] = carry;
-    sum.Count = count + carry;
-    return weighed + std::uint64_t(carry) * weights.Of[count];
+    return {weighed, (missed >> 31) != 0};
+}
+
+// The same for narrow weights, eight limbs at a time: limbs and weights fit 16
+// bits, and the compiler adds their products in pairs (pmaddwd with SSE2). end is
+// a multiple of 8 and at most Capacity.
+[[gnu::always_inline]] inline Weighing AddLimbsNarrow(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
+                        const std::int16_t* __restrict weights, std::int32_t end)
+{
+    constexpr int Lanes = 8;
+    RawSums raw;
+    RawSumsOf<Lanes>(sum, addend, end, raw);
+    std::uint32_t weighed = 0;
+    std::uint32_t missed = 0;
+    for (std::int32_t k = 0; k < (end & -Lanes); ++k) {
+        const std::int32_t limb = LimbFrom(raw, k);
+        sum[k] = limb;
+        weighed += std::uint32_t(std::int16_t(limb) * weights[k]);
+        missed |= MissedMark(limb);
+    }
+    return {weighed, (missed >> 31) != 0};
+}
+
+std::uint64_t AddWeighedBlocks(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
+{
+    // Limb `top` is zero in both and receives the final carry, so the blocks run
+    // up to the one holding it. Blocks of 8 from limb 96 on would reach past the
+    // last limb.
+    const std::int32_t top = std::max(sum.Count, addend.Count);
+    const Weighing w = weights.Narrow && top < XLongInt::Capacity / 8 * 8
+                           ? AddLimbsNarrow(sum.Digits, addend.Digits, weights.Short, (top + 8) & -8)
+                           : AddLimbsWide(sum.Digits, addend.Digits, weights.Of, (top + 4) & -4);
+    if (w.Missed) [[unlikely]]
+        return RepairCarries(sum, top, weights);
+    sum.Count = top + (sum.Digits[top] != 0 ? 1 : 0);
+    return w.Weighed;
 }
 
 } // namespace
@@ -27,14 +102,8 @@ void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& 
 {
     for (std::int32_t n = last; n >= 1; --n)
         weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFullWeighed(row[n], row[n - 1], weights)
-                                                     : AddWeighedLimbs(row[n], row[n - 1], weights);
+                                                     : AddWeighedBlocks(row[n], row[n - 1], weights);
     weighed[0] = Weighed(row[0], weights);
-}
-
-AddRowWeighed FastestAddRowWeighed()
-{
-    static const AddRowWeighed fastest = AddRowWeighedAvx512() ? AddRowWeighedAvx512() : AddRowWeighedPortable;
-    return fastest;
 }
 
 void ClearUnused(XLongInt& x)
@@ -48,6 +117,18 @@ std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights)
     for (std::int32_t k = 0; k < x.Count; ++k)
         weighed += std::uint64_t(x.Digits[k]) * weights.Of[k];
     return weighed;
+}
+
+std::uint64_t RepairCarries(XLongInt& sum, std::int32_t top, const LimbWeights& weights)
+{
+    std::int32_t carry = 0;
+    for (std::int32_t k = 0; k < std::min(top + 1, XLongInt::Capacity); ++k) {
+        const std::int32_t limb = sum.Digits[k] + carry;
+        carry = limb >= XLongInt::Base;
+        sum.Digits[k] = limb - carry * XLongInt::Base;
+    }
+    sum.Count = top < XLongInt::Capacity ? top + sum.Digits[top] : top + carry;
+    return sum.Count > XLongInt::Capacity ? 0 : Weighed(sum, weights);
 }
 
 std::uint64_t AddFullWeighed(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)

@@ -14,6 +14,7 @@ struct LimbWeights {
 
     std::uint32_t Of[Padded];
     bool Narrow;
+    std::int16_t Short[Padded];  // the same where Narrow, for 16-bit products
 };
 
 // Pascal's rule on a row in place, weighing each new number in the same pass over
@@ -24,20 +25,29 @@ struct LimbWeights {
 using AddRowWeighed = void (*)(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                std::uint64_t* weighed);
 
-// Limb by limb, on any processor.
+// Plain C++ that the compiler turns into vector code for the baseline processor
+// (SSE2 on x86-64, NEON on 64-bit ARM), four limbs at a time.
 void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed);
+
+// Eight limbs at a time with AVX2; nullptr where the processor lacks it.
+AddRowWeighed AddRowWeighedAvx2();
 
 // Sixteen limbs at a time with AVX-512; nullptr where the processor lacks it.
 AddRowWeighed AddRowWeighedAvx512();
-
-// The fastest form this processor runs.
-AddRowWeighed FastestAddRowWeighed();
 
 // Zeros at Count and above, as a row for AddRowWeighed needs them.
 void ClearUnused(XLongInt& x);
 
 // Σ x.Digits[k] · weights.Of[k] over the limbs of x.
 std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights);
+
+// The block forms guess each limb's carry-in from the raw sum of the limb below.
+// The guess misses only the carry out of a raw 9999 that itself received one; that
+// limb is then left at Base, which keeps the number's value. This carries such limbs
+// on through limb `top`, the highest that can receive a carry, sets the count and
+// returns the weighed sum. A sum past the last limb leaves a count past Capacity
+// and weighs nothing.
+std::uint64_t RepairCarries(XLongInt& sum, std::int32_t top, const LimbWeights& weights);
 
 // Whether sum + addend may need more limbs than a number holds; the fast forms
 // leave such sums to AddFullWeighed.

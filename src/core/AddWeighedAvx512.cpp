@@ -2,7 +2,7 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
-#include "Avx512.h"
+#include "X86Intrinsics.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,23 +16,6 @@ constexpr int Lanes = 16;
 // Blocks starting below this lie inside Digits; the one above holds the last four limbs.
 constexpr int TailStart = XLongInt::Capacity / Lanes * Lanes;
 constexpr __mmask16 TailLimbs = (1u << (XLongInt::Capacity - TailStart)) - 1;
-
-// Each limb takes its carry-in from the raw sum of the limb below, so that no
-// block waits for the one before it. The guess misses only the carry out of a raw
-// 9999 that itself received one; that limb is then left at Base, which keeps the
-// number's value, and this carries it on. Returns the weighed sum. A sum past the
-// last limb leaves a count past Capacity and weighs nothing.
-__attribute__((noinline, cold)) std::uint64_t Normalize(XLongInt& sum, std::int32_t top, const LimbWeights& weights)
-{
-    std::int32_t carry = 0;
-    for (std::int32_t k = 0; k < std::min(top + 1, XLongInt::Capacity); ++k) {
-        const std::int32_t limb = sum.Digits[k] + carry;
-        carry = limb >= XLongInt::Base;
-        sum.Digits[k] = limb - carry * XLongInt::Base;
-    }
-    sum.Count = top < XLongInt::Capacity ? top + sum.Digits[top] : top + carry;
-    return sum.Count > XLongInt::Capacity ? 0 : Weighed(sum, weights);
-}
 
 // One block of 16 limbs of sum += addend, weighed into `weighed`; `below` holds the
 // previous block's raw sums, `highest` the largest limb so far (Base after a miss).
@@ -97,7 +80,7 @@ KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddNumber(XLo
     const __m512i limbs =
         AddBlocks<Narrow>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights, below, weighed, highest);
     if (_mm512_cmpge_epu32_mask(highest, _mm512_set1_epi32(XLongInt::Base)) != 0) [[unlikely]]
-        return Normalize(sum, top, weights);
+        return RepairCarries(sum, top, weights);
     // The last block holds limb `top`; taken from the register, since reading it
     // back would wait for the store.
     sum.Count = top + (_mm512_test_epi32_mask(limbs, limbs) >> (top % Lanes) & 1);

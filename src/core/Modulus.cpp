@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed, ReduceAll reduceAll)
+Modulus::Modulus(std::int32_t d, const Kernels& kernels)
     : divisor_(d < 0 ? std::uint64_t(-std::int64_t{d}) : std::uint64_t(d))
     , reducer_(divisor_ == 0 ? 1 : divisor_)
-    , reduceAll_(reduceAll)
-    , addRowWeighed_(addRowWeighed)
+    , reduceAll_(kernels.Reduce)
+    , addRowWeighed_(kernels.AddRow)
 {
     // d = 0 gets no weights: the remainder of a non-empty number raises anyway.
     std::uint64_t power = 1;
@@ -18,6 +18,8 @@ Modulus::Modulus(std::int32_t d, AddRowWeighed addRowWeighed, ReduceAll reduceAl
         power = std::uint64_t{w} * XLongInt::Base;
     }
     weights_.Narrow = *std::max_element(weights_.Of, weights_.Of + LimbWeights::Padded) <= LimbWeights::NarrowLimit;
+    if (weights_.Narrow)
+        std::copy_n(weights_.Of, LimbWeights::Padded, weights_.Short);
 }
 
 std::int32_t Modulus::Of(const XLongInt& x) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddWeighed.h"
+#include "Kernels.h"
 #include "Remainders.h"
 #include "Uxlongint.h"
 
@@ -12,8 +13,8 @@
 // (from a reciprocal, see Divisor) replaces one division per limb.
 class Modulus {
 public:
-    explicit Modulus(std::int32_t d, AddRowWeighed addRowWeighed = FastestAddRowWeighed(),
-                     ReduceAll reduceAll = FastestReduceAll());
+    // The kernels must be available on this processor.
+    explicit Modulus(std::int32_t d, const Kernels& kernels = ProcessKernels().Set);
 
     // x.Mod(d), errors included.
     std::int32_t Of(const XLongInt& x) const;

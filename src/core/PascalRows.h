@@ -11,7 +11,7 @@
 class PascalRows {
 public:
     // Room for `rows` rows; the first call of Next computes row 0.
-    PascalRows(std::int32_t rows, std::int32_t divisor);
+    PascalRows(std::int32_t rows, std::int32_t divisor, const Kernels& kernels = ProcessKernels().Set);
 
     // Computes the next row and calls cell(n, divisible) for each of its cells,
     // right to left. A divisor of 0 raises EDivByZero at the first cell.

@@ -2,12 +2,6 @@
 
 void ReduceAllPortable(std::uint64_t* values, std::int32_t count, const Divisor& d)
 {
-    for (std::int32_t i = 0; i < count; ++i)
-        values[i] = RemainderOf(values[i], d);
-}
-
-ReduceAll FastestReduceAll()
-{
-    static const ReduceAll fastest = ReduceAllAvx512() ? ReduceAllAvx512() : ReduceAllPortable;
-    return fastest;
+    // Two doubles to a vector with SSE2 and NEON.
+    ReduceAllInDoubles<2>(values, count, d);
 }

@@ -2,7 +2,7 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 
-#include "Avx512.h"
+#include "X86Intrinsics.h"
 
 namespace {
 
@@ -19,7 +19,6 @@ __attribute__((target("avx512f,avx512dq"))) void ReduceAll8(std::uint64_t* value
         const __m512i x = _mm512_maskz_loadu_epi64(inside, values + i);
         const __m512i quotient = _mm512_cvttpd_epi64(_mm512_mul_pd(_mm512_cvtepi64_pd(x), reciprocal));
         __m512i r = _mm512_sub_epi64(x, _mm512_mullo_epi64(quotient, divisor));
-        r = _mm512_mask_add_epi64(r, _mm512_cmplt_epi64_mask(r, _mm512_setzero_si512()), r, divisor);
         r = _mm512_mask_sub_epi64(r, _mm512_cmpge_epi64_mask(r, divisor), r, divisor);
         _mm512_mask_storeu_epi64(values + i, inside, r);
     }

@@ -72,7 +72,7 @@ bool Accept(TriangleWindow& window, std::int32_t rows, std::int32_t size)
 
 } // namespace
 
-void RunTriangle(TriangleWindow& window)
+void RunTriangle(TriangleWindow& window, const Kernels& kernels)
 {
     const std::int32_t rows = StrToInt(window.ZeilenText());
     const std::int32_t divisor = StrToInt(window.ModulText());
@@ -81,7 +81,7 @@ void RunTriangle(TriangleWindow& window)
         return;
 
     window.SetMsg(Accepted);
-    PascalRows triangle(rows, divisor);
+    PascalRows triangle(rows, divisor, kernels);
     const BusyState busy(window);
 
     TCanvas& canvas = window.BildCanvas();

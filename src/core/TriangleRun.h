@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kernels.h"
+
 class TriangleWindow;
 
 // The largest row count whose coefficients all fit in XLongInt.
@@ -12,4 +14,4 @@ constexpr int MaxRows = 1335;
 // A field that holds no whole number raises EConvertError before anything changes.
 // A divisor of 0 raises EDivByZero from the first cell, after the window has been
 // returned to its idle state.
-void RunTriangle(TriangleWindow& window);
+void RunTriangle(TriangleWindow& window, const Kernels& kernels = ProcessKernels().Set);

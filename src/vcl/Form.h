@@ -3,7 +3,6 @@
 #include "Classes.h"
 #include "ControlFont.h"
 
-#include <QColor>
 #include <QRect>
 #include <QWidget>
 
@@ -12,8 +11,7 @@ class TBitBtn;
 // A top-level window built from a stored layout, with the classic dialog keys:
 // Enter presses the focused button, else the visible and enabled default button;
 // Esc presses the visible and enabled cancel button; while a button has the focus
-// a bare access-key letter moves into the field its label names. On a dark desktop
-// theme the form keeps a light face.
+// a bare access-key letter moves into the field its label names.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
@@ -21,10 +19,6 @@ class TForm : public QWidget {
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
-    // The window's face on a dark desktop theme, which would hide the layout's
-    // blue and red texts.
-    static constexpr QRgb LightFace = qRgb(0xef, 0xef, 0xef);
-
     enum TWindowState { wsNormal, wsMaximized };
     Q_ENUM(TWindowState)
 
@@ -57,7 +51,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void KeepLightFace();
     bool PressButton(bool (TBitBtn::*role)() const);
     bool FocusByAccessKey(const QString& letter);
     void ApplyRestoredBounds();

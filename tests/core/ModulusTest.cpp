@@ -1,4 +1,5 @@
 #include "AddWeighed.h"
+#include "EveryKernelSet.h"
 #include "Exceptions.h"
 #include "Modulus.h"
 #include "Uxlongint.h"
@@ -69,27 +70,10 @@ TEST(Modulus, ZeroDivisorRaisesOnlyForNonEmptyNumbers)
     EXPECT_THROW(zero.Of(XLongInt(0)), EDivByZero);
 }
 
-struct KernelCase {
-    const char* name;
-    AddRowWeighed addRowWeighed;
-    ReduceAll reduceAll;
-};
-
-void PrintTo(const KernelCase& kernel, std::ostream* out)
-{
-    *out << kernel.name;
-}
-
-std::vector<KernelCase> AvailableKernels()
-{
-    std::vector<KernelCase> kernels = {{"portable", AddRowWeighedPortable, ReduceAllPortable}};
-    if (AddRowWeighedAvx512() && ReduceAllAvx512())
-        kernels.push_back({"avx512", AddRowWeighedAvx512(), ReduceAllAvx512()});
-    return kernels;
-}
-
-class RowKernel : public testing::TestWithParam<KernelCase> {
+class RowKernel : public testing::TestWithParam<Kernels> {
 protected:
+    void SetUp() override { SKIP_WITHOUT(GetParam()); }
+
     // AddRow against `row[n] += row[n - 1]` right to left, then Mod, for every
     // divisor; the row itself must come out exactly as the plain additions leave it.
     void ExpectPlainResults(const std::vector<Limbs>& limbs)
@@ -106,7 +90,7 @@ protected:
             for (const Limbs& l : limbs)
                 row.push_back(Number(l));
             std::vector<std::uint64_t> remainders(limbs.size());
-            Modulus(d, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row.data(), last, remainders.data());
+            Modulus(d, GetParam()).AddRow(row.data(), last, remainders.data());
             for (std::size_t n = 0; n < row.size(); ++n) {
                 SCOPED_TRACE(testing::Message() << "d=" << d << " n=" << n);
                 ASSERT_EQ(Limbs(row[n].Digits, row[n].Digits + row[n].Count),
@@ -161,7 +145,7 @@ TEST_P(RowKernel, EmptyNumbersStayEmpty)
 {
     XLongInt row[2] = {Number({}), Number({})};
     std::uint64_t remainders[2];
-    Modulus(0, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders);
+    Modulus(0, GetParam()).AddRow(row, 1, remainders);
     EXPECT_EQ(row[1].Used(), 0);
     EXPECT_EQ(remainders[1], 0u);
 }
@@ -192,7 +176,7 @@ TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
     for (const auto& o : overflows) {
         XLongInt row[2] = {Number(o.addend), Number(o.sum)};
         std::uint64_t remainders[2];
-        EXPECT_THROW(Modulus(7, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders),
+        EXPECT_THROW(Modulus(7, GetParam()).AddRow(row, 1, remainders),
                      ERangeError);
         EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), o.sum);
     }
@@ -202,11 +186,11 @@ TEST_P(RowKernel, ZeroDivisorRaisesAfterTheAdditions)
 {
     XLongInt row[2] = {Number({1}), Number({2})};
     std::uint64_t remainders[2];
-    EXPECT_THROW(Modulus(0, GetParam().addRowWeighed, GetParam().reduceAll).AddRow(row, 1, remainders), EDivByZero);
+    EXPECT_THROW(Modulus(0, GetParam()).AddRow(row, 1, remainders), EDivByZero);
     EXPECT_EQ(row[1].Digits[0], 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Available, RowKernel, testing::ValuesIn(AvailableKernels()),
-                         [](const testing::TestParamInfo<KernelCase>& kernel) { return std::string(kernel.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sets, RowKernel, testing::ValuesIn(EveryKernelSet()),
+                         [](const testing::TestParamInfo<Kernels>& kernels) { return std::string(kernels.param.Name); });
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// The AVX-512 intrinsics, for code compiled for AVX-512 function by function.
+// The x86 intrinsics, for code compiled for AVX2 or AVX-512 function by function.
 // GCC 12's start some results from a deliberately undefined vector, which its own
 // -Wuninitialized then reports.
 #if defined(__clang__)
