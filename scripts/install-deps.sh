@@ -16,6 +16,7 @@ tests=(
     clang libclang-rt-14-dev
     xvfb xauth jwm xdotool x11-utils imagemagick
     desktop-file-utils librsvg2-bin
+    adwaita-qt6 qt6ct qt6-gtk-platformtheme
 )
 
 case ${1:-} in

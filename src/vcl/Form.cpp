@@ -2,6 +2,7 @@
 
 #include "BitBtn.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
@@ -29,6 +30,27 @@ TForm::TForm(QWidget* parent)
     // when the window opens and Tab leads there from the form itself. DoCreate
     // takes the policy back once the layout is built.
     setFocusPolicy(Qt::ClickFocus);
+    KeepLightFace();
+}
+
+void TForm::KeepLightFace()
+{
+    // The layout's blue and red texts, and the grey of the picture's dots, are
+    // chosen for a light face; rather than recolour them, a dark theme gets the
+    // light grey of Qt's own light palette, with the text and bevel colours Qt
+    // derives from it, under every label and panel. Fields and buttons keep the
+    // theme's colours, which their style draws them with. Light themes keep their
+    // own face.
+    const QPalette theme = QApplication::palette();
+    QPalette face;
+    if (theme.color(QPalette::Window).lightness() < theme.color(QPalette::WindowText).lightness()) {
+        const QPalette light{QColor(LightFace)};
+        for (const auto role : {QPalette::Window, QPalette::WindowText, QPalette::Light, QPalette::Midlight,
+                                QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                face.setBrush(group, role, light.brush(group, role));
+    }
+    setPalette(face);
 }
 
 void TForm::SetRestoredBounds(const QRect& bounds)
@@ -71,6 +93,8 @@ void TForm::Show()
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        KeepLightFace();
     const auto* stateChange = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
     // The stored bounds are the first restored place only: once the window has been
     // restored, the platform keeps whatever place and size the user gives it.

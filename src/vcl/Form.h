@@ -3,6 +3,7 @@
 #include "Classes.h"
 #include "ControlFont.h"
 
+#include <QColor>
 #include <QRect>
 #include <QWidget>
 
@@ -11,7 +12,8 @@ class TBitBtn;
 // A top-level window built from a stored layout, with the classic dialog keys:
 // Enter presses the focused button, else the visible and enabled default button;
 // Esc presses the visible and enabled cancel button; while a button has the focus
-// a bare access-key letter moves into the field its label names.
+// a bare access-key letter moves into the field its label names. On a dark desktop
+// theme the form keeps a light face.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
@@ -19,6 +21,10 @@ class TForm : public QWidget {
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
+    // The window's face on a dark desktop theme, which would hide the layout's
+    // blue and red texts.
+    static constexpr QRgb LightFace = qRgb(0xef, 0xef, 0xef);
+
     enum TWindowState { wsNormal, wsMaximized };
     Q_ENUM(TWindowState)
 
@@ -51,6 +57,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void KeepLightFace();
     bool PressButton(bool (TBitBtn::*role)() const);
     bool FocusByAccessKey(const QString& letter);
     void ApplyRestoredBounds();
