@@ -15,7 +15,7 @@ tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
     xvfb xauth jwm xdotool x11-utils imagemagick
-    desktop-file-utils librsvg2-bin
+    desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme
 )
 

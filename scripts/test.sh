@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # Builds Kolbrin and runs every test: once in a plain build and once with clang
 # under AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
-# Only the clang build has the fuzzers; each runs there for 30 seconds.
+# Only the clang build has the fuzzers; each runs there for 30 seconds. The
+# Debian package is built with Debian's own flags whatever the build, so only the
+# plain build's run builds and reviews it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh tests
 
+# usage: build_and_test DIR CTEST_EXCLUDE [CMAKE_ARGUMENT...]
 build_and_test() {
-    local dir=$1
-    shift
+    local dir=$1 exclude=$2
+    shift 2
     cmake -S . -B "$dir" -G Ninja -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@"
     cmake --build "$dir"
-    ctest --test-dir "$dir" --output-on-failure --timeout 900
+    ctest --test-dir "$dir" --output-on-failure --timeout 900 ${exclude:+--exclude-regex "$exclude"}
 }
 
-build_and_test build
+build_and_test build ""
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-    build_and_test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    build_and_test build-sanitize '^debian_package_' -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
