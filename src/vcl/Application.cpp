@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <exception>
+
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
@@ -40,9 +42,12 @@ void TApplication::Dispatch(const std::function<void()>& handler)
         handler();
     } catch (const Exception& e) {
         ShowException(e);
+    } catch (const std::exception& e) {
+        // Not one of the program's own failures, so nothing the user can act on; the
+        // message loop goes on, and the log keeps what happened.
+        qWarning("An event handler failed: %s", e.what());
     } catch (...) {
-        // Anything outside the Exception family is dropped silently, as the
-        // message loop must go on whatever a handler does.
+        qWarning("An event handler failed with something that is not an exception");
     }
 }
 

@@ -13,7 +13,8 @@ class TForm;
 
 // The application object: the toolkit's application, the program's title, the
 // forms it owns, and the message loop. Every exception that escapes an event
-// handler stops there; one of the Exception family is shown in the error box.
+// handler stops there; one of the Exception family is shown in the error box,
+// anything else goes to the log.
 class TApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -41,7 +42,8 @@ public:
     void Run();
 
     // Calls an event handler the way the message loop does: whatever escapes it is
-    // caught here, and an Exception is shown in the error box.
+    // caught here. An Exception is shown in the error box; anything else is logged
+    // as a warning.
     void Dispatch(const std::function<void()>& handler);
 
     // The error box: caption Title(), the message, the stop icon, one OK button.
