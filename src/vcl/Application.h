@@ -62,3 +62,7 @@ private:
 
 // The one application object, from its construction to its end.
 extern TApplication* Application;
+
+// How a control calls its event handler: through the application's Dispatch, or
+// straight when the control lives in a Qt program without the application object.
+void CallEventHandler(const std::function<void()>& handler);

@@ -7,7 +7,7 @@ TBitBtn::TBitBtn(QWidget* parent)
 {
     setIconSize(QSize(18, 18));
     connect(this, &QPushButton::clicked, this, [this] {
-        Application->Dispatch([this] { emit OnClick(this); });
+        CallEventHandler([this] { emit OnClick(this); });
     });
 }
 

@@ -39,5 +39,5 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Application->Dispatch([this] { emit OnClick(this); });
+        CallEventHandler([this] { emit OnClick(this); });
 }
