@@ -33,7 +33,9 @@ private slots:
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
                 const QRgb p = shown.pixel(x, y);
-                QVERIFY2(canvasColours.contains(p), qPrintable(QString("blended colour at %1, %2").arg(x).arg(y)));
+                // The message is made only on failure: this runs for every device pixel.
+                if (!canvasColours.contains(p))
+                    QFAIL(qPrintable(QString("blended colour at %1, %2").arg(x).arg(y)));
                 // At a whole ratio every device pixel shows exactly its canvas pixel.
                 if (whole)
                     QCOMPARE(p, QRgb(canvas.At(int(x / ratio), int(y / ratio))));
