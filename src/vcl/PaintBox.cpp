@@ -7,12 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int PresentIntervalMs = 16;
-
-} // namespace
-
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
     , canvas_(0, 0, 0)

@@ -18,9 +18,10 @@ public:
     TCanvas& Canvas();
 
     // Shows what has been drawn so far, straight away, even while the caller holds the
-    // event thread; at most about sixty times a second, as more would only slow the
-    // drawing down.
+    // event thread; at most once per PresentIntervalMs (about sixty times a second),
+    // as more would only slow the drawing down.
     void Present();
+    static constexpr int PresentIntervalMs = 16;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

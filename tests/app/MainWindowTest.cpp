@@ -198,9 +198,9 @@ private slots:
         form->Bild->installEventFilter(&watcher);
         form->txtZeilen->setText("1335");
         form->txtPSize->setText("1");
-        // A picture left alone for more than a frame shows its first row at once,
+        // A picture left alone for a present interval shows its first row at once,
         // however quickly the rest of the run goes.
-        QTest::qWait(20);
+        QTest::qWait(TPaintBox::PresentIntervalMs);
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
         form->Bild->removeEventFilter(&watcher);
 
