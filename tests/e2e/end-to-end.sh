@@ -32,18 +32,21 @@ xdotool key alt+z type "$rows"
 xdotool key alt+t type "$divisor"
 xdotool key alt+p type "$size"
 xdotool key Return
-sleep 1
 
 # The picture area is everything right of the 192-pixel left column.
 left=$(( $(window_field 'Absolute upper-left X:') + 192 ))
 top=$(window_field 'Absolute upper-left Y:')
 width=$(( $(window_field 'Width:') - 192 ))
 height=$(window_field 'Height:')
-import -window root -depth 8 -crop "${width}x${height}+${left}+${top}" +repage "ppm:$work/screen.ppm"
 "$render_run" "$rows" "$divisor" "$size" "$width" "$height" "$work/expected.ppm" >/dev/null
 
-differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
-[ "$differing" = 0 ] || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
+# The run draws row by row; the screen must come to show exactly render-run's picture.
+picture_matches() {
+    import -window root -depth 8 -crop "${width}x${height}+${left}+${top}" +repage "ppm:$work/screen.ppm"
+    differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
+    [ "$differing" = 0 ]
+}
+wait_for picture_matches || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
 
 xdotool key Escape
 status=0
