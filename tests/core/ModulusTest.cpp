@@ -165,11 +165,13 @@ TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
     ExpectPlainResults({topOne, {9999}});
     ExpectPlainResults({{1}, withTop(Repeat(XLongInt::Capacity - 1, 9999), 1)});
 
-    // Sums past the last limb: by a chain through every limb, by the last limb alone,
-    // and by the last limb while a carry into a 9999 lower down needs repairing.
+    // Sums past the last limb: by a chain through every limb, from either operand, by
+    // the last limb alone, and by the last limb while a carry into a 9999 lower down
+    // needs repairing.
     const struct {
         Limbs addend, sum;
     } overflows[] = {{{1}, nines},
+                     {nines, {1}},  // a full addend on a short sum
                      {topOne, withTop({}, 9999)},
                      {withTop({}, 5000), withTop({}, 5000)},
                      {withTop({9999, 0}, 8192), withTop({1, 9999}, 8191)}};
@@ -179,6 +181,58 @@ TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
         EXPECT_THROW(Modulus(7, GetParam()).AddRow(row, 1, remainders),
                      ERangeError);
         EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), o.sum);
+    }
+}
+
+// The limbs of a value, least significant first.
+Limbs LimbsOfValue(std::uint64_t value)
+{
+    Limbs limbs;
+    do {
+        limbs.push_back(std::int32_t(value % XLongInt::Base));
+        value /= XLongInt::Base;
+    } while (value > 0);
+    return limbs;
+}
+
+TEST_P(RowKernel, ExactMultiplesLeaveRemainderZero)
+{
+    // Each weighs a multiple whose quotient by the rounded reciprocal falls just
+    // short of a whole number (49 · (1/49) is 0.9999999999999999).
+    const struct {
+        std::uint64_t value;
+        std::int32_t d;
+    } multiples[] = {{49, 49}, {214749, 214749}, {1952587365101802, 1989}, {2 * 214749, -214749},
+                     {3ull * INT_MAX, INT_MAX}, {1ull << 40, INT_MIN}};
+    for (const auto& m : multiples) {
+        SCOPED_TRACE(testing::Message() << m.value << " mod " << m.d);
+        XLongInt x = Number(LimbsOfValue(m.value));
+        std::uint64_t remainder = 1;
+        Modulus(m.d, GetParam()).AddRow(&x, 0, &remainder);
+        EXPECT_EQ(remainder, 0u);
+        EXPECT_EQ(Modulus(m.d, GetParam()).Of(x), 0);
+    }
+}
+
+TEST_P(RowKernel, RemaindersOfMultiplesAndTheirNeighboursUpToTheLargestWeighedSum)
+{
+    // Weighed sums stay below 2^51. Around every multiple the quotient from the
+    // rounded reciprocal may land on either side of the whole number; the counts
+    // leave partial vectors at the end.
+    constexpr std::uint64_t Limit = std::uint64_t{1} << 51;
+    std::mt19937_64 rng(51);
+    for (const std::uint64_t d : {1ull, 2ull, 3ull, 7ull, 14ull, 49ull, 1989ull, 4297ull, 9999ull, 214749ull, 1000003ull,
+                                  2147483647ull, 2147483648ull}) {
+        std::uniform_int_distribution<std::uint64_t> quotient(1, (Limit - 2) / d);
+        std::vector<std::uint64_t> values, expected;
+        for (int i = 0; i < 333; ++i) {
+            const std::uint64_t q = i < 100 ? std::uint64_t(i) + 1 : i < 110 ? (Limit - 2) / d - std::uint64_t(i - 100)
+                                                                              : quotient(rng);
+            values.insert(values.end(), {q * d - 1, q * d, q * d + 1});
+            expected.insert(expected.end(), {d - 1, 0, 1 % d});
+        }
+        GetParam().Reduce(values.data(), std::int32_t(values.size()), Divisor(d));
+        ASSERT_EQ(values, expected) << "d=" << d;
     }
 }
 

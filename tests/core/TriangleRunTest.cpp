@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "EveryKernelSet.h"
 #include "Exceptions.h"
 #include "ExpectedPicture.h"
 #include "OffscreenWindow.h"
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -47,14 +49,16 @@ struct PictureCase {
     const char* readout;
 };
 
-class RunPicture : public testing::TestWithParam<PictureCase> {};
+// Every case with every kernel set.
+class RunPicture : public testing::TestWithParam<std::tuple<PictureCase, Kernels>> {};
 
 TEST_P(RunPicture, MatchesIndependentRendering)
 {
-    const PictureCase& c = GetParam();
+    const auto& [c, kernels] = GetParam();
+    SKIP_WITHOUT(kernels);
     OffscreenWindow window = WindowWith(std::to_string(c.rows), std::to_string(c.divisor),
                                         std::to_string(c.size), c.width, c.height);
-    RunTriangle(window);
+    RunTriangle(window, kernels);
 
     const std::vector<Pixel> expected = ExpectedPicture(c.rows, c.divisor, c.size, c.width, c.height);
     const std::vector<Pixel> actual = PictureOf(window);
@@ -63,7 +67,10 @@ TEST_P(RunPicture, MatchesIndependentRendering)
     EXPECT_EQ(window.ProgressCalls, c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RunPicture, testing::Values(
+// 214749 first divides cells in row 223, 49 in row 49. INT_MAX is a prime beyond
+// the last row and no coefficient here has 2^31 (INT_MIN) as a factor, so those
+// two draw no marker at any row count.
+INSTANTIATE_TEST_SUITE_P(Cases, RunPicture, testing::Combine(testing::Values(
     PictureCase{"defaults_whole", 100, 14, 5, 620, 610, "used=8"},
     PictureCase{"defaults_stored_paint_box", 100, 14, 5, 367, 458, "used=8"},
     PictureCase{"defaults_clipped_small_box", 100, 14, 5, 120, 90, "used=8"},
@@ -79,12 +86,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunPicture, testing::Values(
     PictureCase{"size_two", 100, 14, 2, 310, 310, "used=8"},
     PictureCase{"odd_pitch", 64, 2, 4, 330, 330, "used=5"},
     PictureCase{"large_marker", 9, 3, 40, 420, 400, "used=1"},
-    PictureCase{"divisor_beyond_32bit_steps", 150, 214749, 1, 310, 310, "used=11"},
+    PictureCase{"divisor_beyond_32bit_steps", 250, 214749, 1, 510, 510, "used=19"},
+    PictureCase{"divisor_square_of_a_prime", 100, 49, 2, 310, 310, "used=8"},
     PictureCase{"divisor_int_min", 150, INT_MIN, 1, 310, 310, "used=11"},
     PictureCase{"divisor_int_max", 150, INT_MAX, 1, 310, 310, "used=11"},
     PictureCase{"huge_marker_draws_nothing", 20, 1, INT_MAX, 60, 50, "used=2"},
     PictureCase{"largest_row_count", MaxRows, 14, 1, 1920, 1080, "used=100"}),
-    CaseName());
+    testing::ValuesIn(EveryKernelSet())),
+    [](const testing::TestParamInfo<std::tuple<PictureCase, Kernels>>& row) {
+        return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).Name;
+    });
 
 TEST(RunGeometry, DefaultValuesPlaceApexAndLastRowAsDocumented)
 {
