@@ -16,7 +16,7 @@ tests=(
     clang libclang-rt-14-dev
     xvfb xauth jwm xdotool x11-utils imagemagick
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
-    adwaita-qt6 qt6ct qt6-gtk-platformtheme
+    adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
 )
 
 case ${1:-} in

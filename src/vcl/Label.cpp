@@ -3,10 +3,28 @@
 #include "Application.h"
 
 #include <QMouseEvent>
+#include <QScopedValueRollback>
+
+namespace {
+
+// Below this a caption is no easier to read than cut off.
+constexpr int SmallestFontHeight = 7;
+
+} // namespace
 
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // A label as large as its caption must end inside its parent, whose width the
+    // window's layout settles only when the window is first shown.
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void TLabel::SetFontHeight(int pixels)
+{
+    fontHeight_ = pixels;
+    ControlFont::SetHeight(*this, pixels);
 }
 
 void TLabel::SetAutoSize(bool value)
@@ -21,6 +39,28 @@ void TLabel::SetCaption(const QString& caption)
     setText(caption);
     if (autoSize_)
         adjustSize();
+    FitText();
+}
+
+bool TLabel::TextFits() const
+{
+    if (!autoSize_)
+        return wordWrap() ? heightForWidth(width()) <= height() : sizeHint().width() <= width();
+    return !parentWidget() || x() + width() <= parentWidget()->contentsRect().right() + 1;
+}
+
+void TLabel::FitText()
+{
+    if (fitting_ || !testAttribute(Qt::WA_WState_Polished))
+        return;
+    const QScopedValueRollback guard(fitting_, true);
+    const int stored = fontHeight_ > 0 ? fontHeight_ : parentWidget() ? parentWidget()->font().pixelSize() : -1;
+    if (stored <= 0)
+        return;
+    if (ControlFont::Height(*this) != stored)
+        ControlFont::SetHeight(*this, stored);
+    for (int pixels = stored - 1; !TextFits() && pixels >= SmallestFontHeight; --pixels)
+        ControlFont::SetHeight(*this, pixels);
 }
 
 bool TLabel::event(QEvent* event)
@@ -30,9 +70,19 @@ bool TLabel::event(QEvent* event)
     // the first size comes with polishing, when the form is about to be shown.
     // Sizing at an earlier font change would polish the label before its caption.
     const bool polished = testAttribute(Qt::WA_WState_Polished);
-    if (autoSize_ && (event->type() == QEvent::Polish || (event->type() == QEvent::FontChange && polished)))
-        adjustSize();
+    if (event->type() == QEvent::Polish || (event->type() == QEvent::FontChange && polished)) {
+        if (autoSize_)
+            adjustSize();
+        FitText();
+    }
     return handled;
+}
+
+bool TLabel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && autoSize_)
+        FitText();
+    return QLabel::eventFilter(watched, event);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event)

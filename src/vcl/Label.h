@@ -7,7 +7,9 @@
 
 // A text label. Its access key ("&" in the caption) moves the focus into the control
 // set as its buddy. With AutoSize the label is as large as its caption; without it
-// keeps its stored size and wraps words if told to.
+// keeps its stored size and wraps words if told to. A caption that would not fit,
+// because the system lacks the font the layout was made with and another, wider one
+// stands in, is shown a pixel or more smaller until it does.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
@@ -24,7 +26,7 @@ public:
 
     // The font's character height in pixels.
     int FontHeight() const { return ControlFont::Height(*this); }
-    void SetFontHeight(int pixels) { ControlFont::SetHeight(*this, pixels); }
+    void SetFontHeight(int pixels);
     // The colour of the text.
     QColor FontColor() const { return ControlFont::Color(*this); }
     void SetFontColor(const QColor& color) { ControlFont::SetColor(*this, color); }
@@ -34,8 +36,14 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool TextFits() const;
+    void FitText();
+
     bool autoSize_ = true;
+    int fontHeight_ = 0; // as stored; 0 while the label takes its parent's
+    bool fitting_ = false;
 };
