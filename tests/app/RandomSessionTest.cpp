@@ -5,6 +5,7 @@
 // KOLBRIN_SEED and KOLBRIN_ACTIONS choose another session; the seed of a failing
 // one is in the failure message.
 
+#include "DecimalOracle.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
 #include "TestMain.h"
@@ -12,11 +13,8 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QRegularExpression>
 
 #include <deque>
-#include <limits>
-#include <optional>
 #include <random>
 
 namespace {
@@ -26,20 +24,6 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     bool ok = false;
     const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
-}
-
-// The whole number the text means, told apart without the program's parser:
-// blanks, a sign, ASCII digits, blanks, and a value within 32 bits.
-std::optional<std::int64_t> WholeNumber(const QString& text)
-{
-    static const QRegularExpression shape("^[ \\t]*([+-]?)0*([0-9]+)[ \\t]*$");
-    const QRegularExpressionMatch m = shape.match(text);
-    if (!m.hasMatch() || m.capturedLength(2) > 10)
-        return std::nullopt;
-    const std::int64_t value = (m.captured(1) == "-" ? -1 : 1) * m.captured(2).toLongLong();
-    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return value;
 }
 
 const QStringList SystemMessages = {
@@ -240,7 +224,7 @@ private:
     QString ExpectedError() const
     {
         for (const TEdit* field : {form_->txtZeilen, form_->txtModul, form_->txtPSize}) {
-            if (!WholeNumber(field->text()))
+            if (!DecimalValue(field->text().toStdString()))
                 return "'" + field->text() + "' is not a valid integer value.";
         }
         return "Division by zero.";

@@ -9,7 +9,7 @@
 // The value of a field text as exact decimal parsing reads it: blanks (' ' or '\t'),
 // an optional sign, at least one decimal digit, blanks; nothing when the text has
 // another form or its value leaves the signed 32-bit range. Written apart from
-// StrToInt, so that the fuzzers can hold it against it.
+// StrToInt, so that the fuzzers and the random session can hold it against it.
 inline std::optional<std::int32_t> DecimalValue(std::string_view text)
 {
     constexpr std::string_view blanks = " \t";
