@@ -3,10 +3,7 @@
 OffscreenWindow::OffscreenWindow(int width, int height)
     : Canvas(width, height, Background)
 {
-    // As the main window prepares its paint box when it is created.
-    Canvas.Pen.Color = clWhite;
-    Canvas.Brush.Color = clWhite;
-    Canvas.Brush.Style = bsSolid;
+    PrepareBildCanvas(Canvas);
 }
 
 void OffscreenWindow::FocusZeilen()

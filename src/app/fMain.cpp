@@ -40,10 +40,7 @@ TfrmMain::TfrmMain(QWidget* Owner)
 
 void TfrmMain::FormCreate(TObject*)
 {
-    TCanvas& canvas = Bild->Canvas();
-    canvas.Pen.Color = clWhite;
-    canvas.Brush.Color = clWhite;
-    canvas.Brush.Style = bsSolid;
+    PrepareBildCanvas(Bild->Canvas());
 }
 
 void TfrmMain::btnGoClick(TObject*)

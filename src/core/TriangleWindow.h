@@ -31,10 +31,20 @@ public:
 
     virtual void SetCursor(TCursor cursor) = 0; // over the whole application
 
-    // The canvas of the paint box Bild, as large as the paint box.
+    // The canvas of the paint box Bild, as large as the paint box, prepared by
+    // PrepareBildCanvas when the window was created.
     virtual TCanvas& BildCanvas() = 0;
 
     // Called after each row: a chance to show the cells drawn so far while the run
     // holds the event thread.
     virtual void ShowProgress() = 0;
 };
+
+// What a window does to its paint box's canvas when it is created. The run draws
+// with this pen and brush style and chooses the brush's colours itself.
+inline void PrepareBildCanvas(TCanvas& canvas)
+{
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Brush.Style = bsSolid;
+}
