@@ -3,7 +3,6 @@
 #include "Debugger.h"
 #include "Screen.h"
 #include "TriangleRun.h"
-#include "ui_fMain.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -13,26 +12,12 @@ TfrmMain* frmMain = nullptr;
 TfrmMain::TfrmMain(QWidget* Owner)
     : TForm(Owner)
 {
-    Ui::TfrmMain layout;
-    layout.setupUi(this);
-    pnlLeft = layout.pnlLeft;
-    pnlTitle = layout.pnlTitle;
-    pnlButtons = layout.pnlButtons;
-    pnlParams = layout.pnlParams;
-    btnGo = layout.btnGo;
-    btnClose = layout.btnClose;
-    btnStop = layout.btnStop;
-    Label1 = layout.Label1;
-    txtModul = layout.txtModul;
-    Label2 = layout.Label2;
-    txtZeilen = layout.txtZeilen;
-    Label3 = layout.Label3;
-    txtPSize = layout.txtPSize;
-    Label4 = layout.Label4;
-    lblMsg = layout.lblMsg;
-    Bild = layout.Bild;
-    lblMaxUsed = layout.lblMaxUsed;
-    lblMorvane = layout.lblMorvane;
+    setupUi(this);
+    // The events of the form and its controls, each to its handler below.
+    connect(this, &TForm::OnCreate, this, &TfrmMain::FormCreate);
+    connect(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick);
+    connect(btnClose, &TBitBtn::OnClick, this, &TfrmMain::btnCloseClick);
+    connect(lblMorvane, &TLabel::OnClick, this, &TfrmMain::lblMorvaneClick);
 
     // The readout is for whoever debugs the program.
     lblMaxUsed->setVisible(IsDebuggerPresent());

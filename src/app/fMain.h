@@ -1,44 +1,22 @@
 #pragma once
 
 // The main window: the three fields, the buttons, the message line and the picture
-// area Bild, built from the stored layout fMain.ui. "Los" starts the triangle run
-// (RunTriangle), which reaches the window only through TriangleWindow.
+// area Bild, built from the stored layout fMain.ui, whose generated class holds the
+// controls under their names there. "Los" starts the triangle run (RunTriangle),
+// which reaches the window only through TriangleWindow.
 
-#include "BitBtn.h"
-#include "Edit.h"
 #include "Form.h"
-#include "Label.h"
-#include "PaintBox.h"
-#include "Panel.h"
 #include "TriangleWindow.h"
+#include "ui_fMain.h"
 
 // The maker's web page, opened by a click on the notice.
 inline constexpr const char* MakerUrl = "https://www.example.org/kolbrin";
 
-class TfrmMain : public TForm, private TriangleWindow {
+class TfrmMain : public TForm, public Ui::TfrmMain, private TriangleWindow {
     Q_OBJECT
 
 public:
     explicit TfrmMain(QWidget* Owner = nullptr);
-
-    TPanel* pnlLeft;
-    TPanel* pnlTitle;
-    TPanel* pnlButtons;
-    TPanel* pnlParams;
-    TBitBtn* btnGo;
-    TBitBtn* btnClose;
-    TBitBtn* btnStop;
-    TLabel* Label1;
-    TEdit* txtModul;
-    TLabel* Label2;
-    TEdit* txtZeilen;
-    TLabel* Label3;
-    TEdit* txtPSize;
-    TLabel* Label4;
-    TLabel* lblMsg;
-    TPaintBox* Bild;
-    TLabel* lblMaxUsed;
-    TLabel* lblMorvane;
 
     void FormCreate(TObject* Sender);
     void btnGoClick(TObject* Sender);
