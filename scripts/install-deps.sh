@@ -17,6 +17,7 @@ tests=(
     xvfb xauth jwm xdotool x11-utils imagemagick
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
+    weston qt6-wayland
 )
 
 case ${1:-} in
