@@ -8,8 +8,8 @@
 // Numbers are not trimmed, so zero has two forms: the empty number (Count 0) and
 // the single limb 0 (Count 1). Limbs at Count and above carry no meaning.
 //
-// As with the original record, `=` and `+=` return a copy of the receiver, and the
-// other operand arrives as a copy, so `x += x` doubles x.
+// `=` and `+=` return a copy of the receiver, not a reference to it, and take the
+// other operand as a copy, so `x += x` doubles x.
 class XLongInt {
 public:
     static constexpr int Capacity = 100;

@@ -97,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunPicture, testing::Combine(testing::Values(
         return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).Name;
     });
 
-TEST(RunGeometry, DefaultValuesPlaceApexAndLastRowAsDocumented)
+// Row i lies pitch · i down and starts (rows − i) · pitch / 2 across, pitch being the
+// marker size plus one.
+TEST(RunGeometry, ApexAndLastRowSitWhereRowCountAndPitchPutThem)
 {
     OffscreenWindow window = WindowWith("100", "14", "5", 700, 620);
     RunTriangle(window);
@@ -107,7 +109,7 @@ TEST(RunGeometry, DefaultValuesPlaceApexAndLastRowAsDocumented)
     EXPECT_EQ(s.At(597 + 2, 594 + 2), Grey) << "last cell of the last row";
 }
 
-TEST(RunGeometry, SizeTwoRowsStartWhereDocumented)
+TEST(RunGeometry, RowStartsRoundHalfAPitchDown)
 {
     OffscreenWindow window = WindowWith("100", "14", "2", 320, 320);
     RunTriangle(window);
