@@ -1,6 +1,7 @@
 #include "AddWeighed.h"
 #include "EveryKernelSet.h"
 #include "Exceptions.h"
+#include "Limbs.h"
 #include "Modulus.h"
 #include "Uxlongint.h"
 
@@ -15,33 +16,6 @@
 
 namespace {
 
-using Limbs = std::vector<std::int32_t>;
-
-XLongInt Number(const Limbs& limbs)
-{
-    XLongInt x;
-    std::copy(limbs.begin(), limbs.end(), x.Digits);
-    x.Count = std::int32_t(limbs.size());
-    ClearUnused(x);
-    return x;
-}
-
-Limbs Repeat(int count, std::int32_t limb)
-{
-    return Limbs(std::size_t(count), limb);
-}
-
-Limbs RandomLimbs(std::mt19937& rng, int count)
-{
-    // Mostly 9999s, so that carry chains of every length turn up.
-    std::uniform_int_distribution<std::int32_t> limb(0, 9999);
-    std::bernoulli_distribution nine(0.6);
-    Limbs limbs;
-    for (int k = 0; k < count; ++k)
-        limbs.push_back(nine(rng) ? 9999 : limb(rng));
-    return limbs;
-}
-
 // The divisors that break weighed remainders: those beyond 214748, where a
 // base-10000 step no longer fits 32 bits; INT_MIN, whose size has no int32;
 // divisors of a power of 10000, whose weights end in zeros; and those around the
@@ -55,7 +29,7 @@ TEST(Modulus, OfMatchesModForEveryLengthAndDivisor)
 {
     std::mt19937 rng(4);
     for (int count = 1; count <= XLongInt::Capacity; ++count) {
-        for (const Limbs& limbs : {RandomLimbs(rng, count), Repeat(count, 9999), Repeat(count, 0)}) {
+        for (const Limbs& limbs : {RandomLimbs(rng, count, 0.6), Repeat(count, 9999), Repeat(count, 0)}) {
             const XLongInt x = Number(limbs);
             for (const std::int32_t d : Divisors)
                 ASSERT_EQ(Modulus(d).Of(x), x.Mod(d)) << "d=" << d << " limbs=" << testing::PrintToString(limbs);
@@ -93,8 +67,7 @@ protected:
             Modulus(d, GetParam()).AddRow(row.data(), last, remainders.data());
             for (std::size_t n = 0; n < row.size(); ++n) {
                 SCOPED_TRACE(testing::Message() << "d=" << d << " n=" << n);
-                ASSERT_EQ(Limbs(row[n].Digits, row[n].Digits + row[n].Count),
-                          Limbs(expected[n].Digits, expected[n].Digits + expected[n].Count));
+                ASSERT_EQ(LimbsOf(row[n]), LimbsOf(expected[n]));
                 // The next row reads whole blocks past the count.
                 ASSERT_EQ(Limbs(row[n].Digits + row[n].Count, row[n].Digits + XLongInt::Capacity),
                           Repeat(XLongInt::Capacity - row[n].Count, 0));
@@ -123,7 +96,8 @@ TEST_P(RowKernel, OperandsOfEveryLengthPair)
     for (int shorter = 0; shorter < XLongInt::Capacity; shorter += 7)
         for (int longer = shorter; longer < XLongInt::Capacity; ++longer) {
             SCOPED_TRACE(testing::Message() << shorter << " and " << longer << " limbs");
-            ExpectPlainResults({RandomLimbs(rng, shorter), RandomLimbs(rng, longer), RandomLimbs(rng, shorter)});
+            ExpectPlainResults(
+                {RandomLimbs(rng, shorter, 0.6), RandomLimbs(rng, longer, 0.6), RandomLimbs(rng, shorter, 0.6)});
         }
 }
 
@@ -136,7 +110,7 @@ TEST_P(RowKernel, RowsOfEveryLengthUpToThreeVectors)
         SCOPED_TRACE(testing::Message() << length << " numbers");
         std::vector<Limbs> row;
         for (int n = 0; n < length; ++n)
-            row.push_back(RandomLimbs(rng, count(rng)));
+            row.push_back(RandomLimbs(rng, count(rng), 0.6));
         ExpectPlainResults(row);
     }
 }
@@ -180,7 +154,7 @@ TEST_P(RowKernel, FullNumbersAddOrOverflowAsPlusAssign)
         std::uint64_t remainders[2];
         EXPECT_THROW(Modulus(7, GetParam()).AddRow(row, 1, remainders),
                      ERangeError);
-        EXPECT_EQ(Limbs(row[1].Digits, row[1].Digits + row[1].Count), o.sum);
+        EXPECT_EQ(LimbsOf(row[1]), o.sum);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "Exceptions.h"
+#include "Limbs.h"
 #include "Uxlongint.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +12,9 @@
 
 namespace {
 
-using Limbs = std::vector<std::int32_t>;
-
-// A number with exactly these limbs, least significant first.
-XLongInt Make(const Limbs& limbs)
-{
-    XLongInt x;
-    for (std::size_t i = 0; i < limbs.size(); ++i)
-        x.Digits[i] = limbs[i];
-    x.Count = std::int32_t(limbs.size());
-    return x;
-}
-
-Limbs LimbsOf(const XLongInt& x)
-{
-    return Limbs(x.Digits, x.Digits + x.Count);
-}
-
 XLongInt Nines(int count)
 {
-    return Make(Limbs(std::size_t(count), 9999));
+    return Number(Repeat(count, 9999));
 }
 
 struct SumCase {
@@ -45,11 +29,11 @@ class Addition : public testing::TestWithParam<SumCase> {};
 TEST_P(Addition, PlusAndPlusAssignAgreeInEitherOrder)
 {
     const SumCase& c = GetParam();
-    EXPECT_EQ(LimbsOf(Make(c.a) + Make(c.b)), c.sum);
-    EXPECT_EQ(LimbsOf(Make(c.b) + Make(c.a)), c.sum);
+    EXPECT_EQ(LimbsOf(Number(c.a) + Number(c.b)), c.sum);
+    EXPECT_EQ(LimbsOf(Number(c.b) + Number(c.a)), c.sum);
 
-    XLongInt receiver = Make(c.a);
-    const XLongInt returned = receiver += Make(c.b);
+    XLongInt receiver = Number(c.a);
+    const XLongInt returned = receiver += Number(c.b);
     EXPECT_EQ(LimbsOf(receiver), c.sum);
     EXPECT_EQ(LimbsOf(returned), c.sum);
 }
@@ -101,7 +85,7 @@ TEST(XLongInt, LargeIntegersAreSplitIntoLimbs)
 TEST(XLongInt, NegativeIntegersAreRefused)
 {
     EXPECT_THROW(XLongInt(-1), ERangeError);
-    XLongInt x = Make({1, 2});
+    XLongInt x = Number({1, 2});
     EXPECT_THROW(x = -5, ERangeError);
     EXPECT_EQ(LimbsOf(x), (Limbs{1, 2}));
 }
@@ -116,8 +100,8 @@ TEST(XLongInt, AssignmentFromIntegerIgnoresHigherLimbs)
 
 TEST(XLongInt, AssignmentFromNumber)
 {
-    XLongInt x = Make({0, 1});
-    x = Make({9});
+    XLongInt x = Number({0, 1});
+    x = Number({9});
     EXPECT_EQ(LimbsOf(x), Limbs{9});
     x = XLongInt();
     EXPECT_EQ(x.Used(), 0);
@@ -125,10 +109,10 @@ TEST(XLongInt, AssignmentFromNumber)
 
 TEST(XLongInt, ReturnedCopiesAreIndependentOfTheReceiver)
 {
-    XLongInt x = Make({1});
-    XLongInt fromAssign = (x = Make({5, 5}));
+    XLongInt x = Number({1});
+    XLongInt fromAssign = (x = Number({5, 5}));
     fromAssign.Digits[0] = 42;
-    XLongInt fromAdd = (x += Make({1}));
+    XLongInt fromAdd = (x += Number({1}));
     fromAdd.Digits[0] = 43;
     EXPECT_EQ(LimbsOf(x), (Limbs{6, 5}));
     EXPECT_EQ(LimbsOf(fromAssign), (Limbs{42, 5}));
@@ -137,7 +121,7 @@ TEST(XLongInt, ReturnedCopiesAreIndependentOfTheReceiver)
 
 TEST(XLongInt, AddingToItselfDoubles)
 {
-    XLongInt x = Make({5000, 9999});
+    XLongInt x = Number({5000, 9999});
     x += x;
     EXPECT_EQ(LimbsOf(x), (Limbs{0, 9999, 1}));
 }
@@ -146,13 +130,13 @@ TEST(XLongInt, OverflowRaisesAndLeavesReceiverUnchanged)
 {
     const XLongInt full = Nines(XLongInt::Capacity);
     XLongInt x = full;
-    EXPECT_THROW(x += Make({1}), ERangeError);
+    EXPECT_THROW(x += Number({1}), ERangeError);
     EXPECT_EQ(LimbsOf(x), LimbsOf(full));
-    EXPECT_THROW(Make({1}) + full, ERangeError);
+    EXPECT_THROW(Number({1}) + full, ERangeError);
 
     // A full-length sum without a final carry is fine.
-    XLongInt almost = Make(OneAfterZeros(XLongInt::Capacity - 1));
-    almost += Make({1});
+    XLongInt almost = Number(OneAfterZeros(XLongInt::Capacity - 1));
+    almost += Number({1});
     EXPECT_EQ(almost.Used(), XLongInt::Capacity);
     EXPECT_EQ(almost.Digits[0], 1);
 }
@@ -179,7 +163,7 @@ TEST(XLongInt, ModTable)
     };
     for (const ModCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "d=" << c.d << " limbs=" << testing::PrintToString(c.number));
-        EXPECT_EQ(Make(c.number).Mod(c.d), c.remainder);
+        EXPECT_EQ(Number(c.number).Mod(c.d), c.remainder);
     }
 }
 
@@ -187,7 +171,7 @@ TEST(XLongInt, ModByZeroRaisesDivisionByZero)
 {
     for (const Limbs& limbs : {Limbs{0}, Limbs{7}, Limbs{1, 2, 3}}) {
         try {
-            Make(limbs).Mod(0);
+            Number(limbs).Mod(0);
             ADD_FAILURE() << "no exception for " << testing::PrintToString(limbs);
         } catch (const EDivByZero& e) {
             EXPECT_EQ(e.Message(), "Division by zero");
@@ -230,16 +214,6 @@ std::int64_t DecimalMod(const std::string& a, std::int64_t divisor)
     return r;
 }
 
-XLongInt Random(std::mt19937& rng, int count, bool nineHeavy)
-{
-    std::uniform_int_distribution<std::int32_t> limb(0, 9999);
-    std::bernoulli_distribution nine(0.7);
-    Limbs limbs;
-    for (int i = 0; i < count; ++i)
-        limbs.push_back(nineHeavy && nine(rng) ? 9999 : limb(rng));
-    return Make(limbs);
-}
-
 TEST(XLongInt, AgreesWithDecimalOracleOnRandomNumbers)
 {
     std::mt19937 rng(20261215);
@@ -247,8 +221,8 @@ TEST(XLongInt, AgreesWithDecimalOracleOnRandomNumbers)
     std::uniform_int_distribution<std::int32_t> anyDivisor(INT_MIN, INT_MAX);
     std::uniform_int_distribution<std::int32_t> smallDivisor(-300000, 300000);
     for (int round = 0; round < 3000; ++round) {
-        const XLongInt a = Random(rng, count(rng), round % 3 == 0);
-        const XLongInt b = Random(rng, count(rng), round % 3 == 0);
+        const XLongInt a = Number(RandomLimbs(rng, count(rng), round % 3 == 0 ? 0.7 : 0.0));
+        const XLongInt b = Number(RandomLimbs(rng, count(rng), round % 3 == 0 ? 0.7 : 0.0));
         SCOPED_TRACE(testing::Message() << "round " << round << ": " << Decimal(a) << " + " << Decimal(b));
 
         const XLongInt sum = a + b;
