@@ -132,8 +132,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "compare_runs: %s\n", ProcessKernels().Refusal.c_str());
         return 2;
     }
-    std::printf("%d rows, marker %d, paint box %d x %d: medians of %d rounds, times x GMP's\n", MaxRows, Marker, Width, Height,
-                rounds);
+    std::printf("%d rows, marker %d, paint box %d x %d: medians of %d rounds, times x GMP's\n", MaxRows, Marker,
+                Width, Height, rounds);
     for (const std::int32_t d : {14, 2, 1000003})
         if (!Compare(d, rounds))
             return 1;

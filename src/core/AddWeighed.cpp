@@ -15,7 +15,8 @@ using RawSums = std::int32_t[XLongInt::Capacity + 1];
 // visibly a whole number of vectors, which GCC at -O2 needs to vectorise without a
 // scalar remainder loop.
 template <int Lanes>
-void RawSumsOf(const std::int32_t* __restrict sum, const std::int32_t* __restrict addend, std::int32_t end, RawSums& raw)
+void RawSumsOf(const std::int32_t* __restrict sum, const std::int32_t* __restrict addend, std::int32_t end,
+               RawSums& raw)
 {
     raw[0] = 0;
     for (std::int32_t k = 0; k < (end & -Lanes); ++k)
@@ -44,8 +45,9 @@ struct Weighing {
 
 // Limbs 0 … end − 1 of sum += addend, four at a time (32-bit lanes in SSE2 and
 // NEON), with 64-bit products. end is a multiple of 4 and at most Capacity.
-[[gnu::always_inline]] inline Weighing AddLimbsWide(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
-                      const std::uint32_t* __restrict weights, std::int32_t end)
+[[gnu::always_inline]] inline Weighing AddLimbsWide(std::int32_t* __restrict sum,
+                                                    const std::int32_t* __restrict addend,
+                                                    const std::uint32_t* __restrict weights, std::int32_t end)
 {
     constexpr int Lanes = 4;
     RawSums raw;
@@ -64,8 +66,9 @@ struct Weighing {
 // The same for narrow weights, eight limbs at a time: limbs and weights fit 16
 // bits, and the compiler adds their products in pairs (pmaddwd with SSE2). end is
 // a multiple of 8 and at most Capacity.
-[[gnu::always_inline]] inline Weighing AddLimbsNarrow(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
-                        const std::int16_t* __restrict weights, std::int32_t end)
+[[gnu::always_inline]] inline Weighing AddLimbsNarrow(std::int32_t* __restrict sum,
+                                                      const std::int32_t* __restrict addend,
+                                                      const std::int16_t* __restrict weights, std::int32_t end)
 {
     constexpr int Lanes = 8;
     RawSums raw;

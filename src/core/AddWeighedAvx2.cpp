@@ -29,8 +29,9 @@ KOLBRIN_AVX2 __attribute__((always_inline)) inline __m256i Load(const void* limb
 // guessed from the raw sum below (see RepairCarries); `below` holds the previous
 // block's raw sums, `highest` the largest limb so far. Returns the block's limbs.
 template <bool Narrow, bool Tail>
-KOLBRIN_AVX2 __attribute__((always_inline)) inline __m256i AddBlock(std::int32_t* sum, const std::int32_t* addend, const std::uint32_t* weights,
-                                     __m256i& below, __m256i& weighed, __m256i& highest)
+KOLBRIN_AVX2 __attribute__((always_inline)) inline __m256i AddBlock(std::int32_t* sum, const std::int32_t* addend,
+                                                                    const std::uint32_t* weights, __m256i& below,
+                                                                    __m256i& weighed, __m256i& highest)
 {
     const __m256i base = _mm256_set1_epi32(XLongInt::Base);
     const __m256i raw = _mm256_add_epi32(Load<Tail>(sum), Load<Tail>(addend));
