@@ -18,6 +18,7 @@ tests=(
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland
+    g++-aarch64-linux-gnu qemu-user
 )
 
 case ${1:-} in
