@@ -1,41 +1,54 @@
 #include "AddWeighed.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
 // The raw sums of limbs 0 … end − 1, each one place up: raw[k + 1] for limb k and
 // raw[0] = 0 below limb 0. They go to a buffer because the block forms guess each
 // limb's carry-in from the raw sum below it, and in place that limb is overwritten
-// before the next one reads it.
-using RawSums = std::int32_t[XLongInt::Capacity + 1];
+// before the next one reads it. A Lane of 16 bits holds them too (at most 19998),
+// and then eight fit a vector.
+template <class Lane>
+using RawSums = Lane[XLongInt::Capacity + 1];
 
 // The loops below are written for the compiler to vectorise at the baseline: the
 // operands do not overlap, the weights are read in whole vectors, and the bound is
 // visibly a whole number of vectors, which GCC at -O2 needs to vectorise without a
 // scalar remainder loop.
-template <int Lanes>
+template <int Lanes, class Lane>
 void RawSumsOf(const std::int32_t* __restrict sum, const std::int32_t* __restrict addend, std::int32_t end,
-               RawSums& raw)
+               RawSums<Lane>& raw)
 {
     raw[0] = 0;
     for (std::int32_t k = 0; k < (end & -Lanes); ++k)
-        raw[k + 1] = sum[k] + addend[k];
+        raw[k + 1] = Lane(sum[k] + addend[k]);
 }
 
 // Limb k of the sum from the raw sums: less Base where it carries out, plus the
 // carry-in that the raw sum below it guesses.
-inline std::int32_t LimbFrom(const RawSums& raw, std::int32_t k)
+template <class Lane>
+Lane LimbFrom(const RawSums<Lane>& raw, std::int32_t k)
 {
-    const std::int32_t carryOut = -std::int32_t(raw[k + 1] >= XLongInt::Base);
-    const std::int32_t carryIn = -std::int32_t(raw[k] >= XLongInt::Base);
-    return raw[k + 1] - (carryOut & XLongInt::Base) - carryIn;
+    const Lane carryOut = Lane(-(raw[k + 1] >= XLongInt::Base));
+    const Lane carryIn = Lane(-(raw[k] >= XLongInt::Base));
+    return Lane(raw[k + 1] - (carryOut & XLongInt::Base) - carryIn);
 }
 
-// The top bit of a limb's missed-carry mark is set for a limb left at Base.
-inline std::uint32_t MissedMark(std::int32_t limb)
+// Marks a limb left at Base by a missed carry: the top bit is set for it alone.
+template <class Lane>
+std::make_unsigned_t<Lane> MissedMark(Lane limb)
 {
-    return std::uint32_t(limb) + (0x80000000u - XLongInt::Base);
+    using Mark = std::make_unsigned_t<Lane>;
+    constexpr Mark Top = Mark(1) << (8 * sizeof(Mark) - 1);
+    return Mark(Mark(limb) + Mark(Top - XLongInt::Base));
+}
+
+template <class Mark>
+bool Marked(Mark marks)
+{
+    return (marks >> (8 * sizeof(Mark) - 1)) != 0;
 }
 
 struct Weighing {
@@ -50,7 +63,7 @@ struct Weighing {
                                                     const std::uint32_t* __restrict weights, std::int32_t end)
 {
     constexpr int Lanes = 4;
-    RawSums raw;
+    RawSums<std::int32_t> raw;
     RawSumsOf<Lanes>(sum, addend, end, raw);
     std::uint64_t weighed = 0;
     std::uint32_t missed = 0;
@@ -60,28 +73,28 @@ struct Weighing {
         weighed += std::uint64_t(std::uint32_t(limb)) * weights[k];
         missed |= MissedMark(limb);
     }
-    return {weighed, (missed >> 31) != 0};
+    return {weighed, Marked(missed)};
 }
 
-// The same for narrow weights, eight limbs at a time: limbs and weights fit 16
-// bits, and the compiler adds their products in pairs (pmaddwd with SSE2). end is
-// a multiple of 8 and at most Capacity.
+// The same for narrow weights, eight limbs at a time in 16-bit lanes: limbs and
+// weights fit 16 bits, and the compiler adds their products in pairs (pmaddwd with
+// SSE2). end is a multiple of 8 and at most Capacity.
 [[gnu::always_inline]] inline Weighing AddLimbsNarrow(std::int32_t* __restrict sum,
                                                       const std::int32_t* __restrict addend,
                                                       const std::int16_t* __restrict weights, std::int32_t end)
 {
     constexpr int Lanes = 8;
-    RawSums raw;
+    RawSums<std::int16_t> raw;
     RawSumsOf<Lanes>(sum, addend, end, raw);
     std::uint32_t weighed = 0;
-    std::uint32_t missed = 0;
+    std::uint16_t missed = 0;
     for (std::int32_t k = 0; k < (end & -Lanes); ++k) {
-        const std::int32_t limb = LimbFrom(raw, k);
+        const std::int16_t limb = LimbFrom(raw, k);
         sum[k] = limb;
-        weighed += std::uint32_t(std::int16_t(limb) * weights[k]);
+        weighed += std::uint32_t(limb * weights[k]);
         missed |= MissedMark(limb);
     }
-    return {weighed, (missed >> 31) != 0};
+    return {weighed, Marked(missed)};
 }
 
 std::uint64_t AddWeighedBlocks(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
