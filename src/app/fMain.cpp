@@ -2,6 +2,7 @@
 
 #include "Debugger.h"
 #include "Screen.h"
+#include "StrToInt.h"
 #include "TriangleRun.h"
 
 #include <QDesktopServices>
@@ -30,7 +31,21 @@ void TfrmMain::FormCreate(TObject*)
 
 void TfrmMain::btnGoClick(TObject*)
 {
+    drawn_ = false;
     RunTriangle(*this);
+    // Tells screen readers what the new picture shows; a refused run leaves the
+    // picture, and what it says of it, as they were.
+    if (drawn_)
+        Bild->setAccessibleDescription(QString("Zeilen: %1. Markiert: die durch %2 teilbaren Zahlen.")
+                                           .arg(StrToInt(ZeilenText()))
+                                           .arg(StrToInt(ModulText())));
+}
+
+TCanvas& TfrmMain::BildCanvas()
+{
+    // The run asks for the canvas only once it has accepted its values.
+    drawn_ = true;
+    return Bild->Canvas();
 }
 
 void TfrmMain::btnCloseClick(TObject*)

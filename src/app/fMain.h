@@ -36,8 +36,10 @@ private:
     void SetStopVisible(bool visible) override { btnStop->setVisible(visible); }
     void BringStopToFront() override { btnStop->raise(); }
     void SetCursor(TCursor cursor) override;
-    TCanvas& BildCanvas() override { return Bild->Canvas(); }
+    TCanvas& BildCanvas() override;
     void ShowProgress() override { Bild->Present(); }
+
+    bool drawn_ = false; // whether the last run drew a picture
 };
 
 extern TfrmMain* frmMain;

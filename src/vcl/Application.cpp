@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Accessible.h"
 #include "Exceptions.h"
 #include "Form.h"
 
@@ -13,6 +14,7 @@ TApplication::TApplication(int& argc, char** argv)
     : qt_(argc, argv)
 {
     Application = this;
+    InstallAccessibleFactory();
 }
 
 TApplication::~TApplication()

@@ -89,5 +89,10 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        CallEventHandler([this] { emit OnClick(this); });
+        Click();
+}
+
+void TLabel::Click()
+{
+    CallEventHandler([this] { emit OnClick(this); });
 }

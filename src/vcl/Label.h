@@ -4,6 +4,7 @@
 #include "ControlFont.h"
 
 #include <QLabel>
+#include <QMetaMethod>
 
 // A text label. Its access key ("&" in the caption) moves the focus into the control
 // set as its buddy. With AutoSize the label is as large as its caption; without it
@@ -15,6 +16,7 @@ class TLabel : public QLabel {
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
     Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
+    Q_PROPERTY(bool Announced READ Announced WRITE SetAnnounced)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -23,6 +25,16 @@ public:
     void SetAutoSize(bool value);
 
     void SetCaption(const QString& caption);
+
+    // A label whose captions tell how things stand, offered to assistive technology
+    // as the window's status line: Qt reports each new caption as a change of its
+    // name, which screen readers present for a status line wherever the focus is.
+    bool Announced() const { return announced_; }
+    void SetAnnounced(bool value) { announced_ = value; }
+
+    // Whether something handles OnClick, and a click as the mouse gives it.
+    bool Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TLabel::OnClick)); }
+    void Click();
 
     // The font's character height in pixels.
     int FontHeight() const { return ControlFont::Height(*this); }
@@ -44,6 +56,7 @@ private:
     void FitText();
 
     bool autoSize_ = true;
+    bool announced_ = false;
     int fontHeight_ = 0; // as stored; 0 while the label takes its parent's
     bool fitting_ = false;
 };

@@ -1,0 +1,110 @@
+#include "Accessible.h"
+
+#include "Label.h"
+#include "Panel.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+// A panel, named by its caption unless given a name of its own. Its hidden
+// children are left out: a screen reader would otherwise offer controls that no
+// one can see or reach.
+class PanelAccessible : public QAccessibleWidget {
+public:
+    explicit PanelAccessible(TPanel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? static_cast<TPanel*>(widget())->Caption() : own;
+    }
+
+    int childCount() const override { return int(Shown().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> shown = Shown();
+        return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? int(Shown().indexOf(child->object())) : -1;
+    }
+
+private:
+    QList<QWidget*> Shown() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* w : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() && !w->isWindow())
+                shown << w;
+        return shown;
+    }
+};
+
+// A label: the status line if it announces its captions, a link that can be
+// pressed if it has a click handler, else static text naming its buddy. The role
+// is asked each time, as assistive technology may first meet a label while the
+// window is still being built, before its click handler is connected.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label) {}
+
+    QAccessible::Role role() const override
+    {
+        if (Label()->Announced())
+            return QAccessible::StatusBar;
+        return Label()->Clickable() ? QAccessible::Link : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && own.isEmpty() ? QString(Label()->text()).remove('&') : own;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && Label()->buddy())
+            related.append({QAccessible::queryAccessibleInterface(Label()->buddy()), QAccessible::Labelled});
+        return related;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (Label()->Clickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && Label()->Clickable())
+            Label()->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+};
+
+QAccessibleInterface* Create(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TPanel"))
+        return new PanelAccessible(static_cast<TPanel*>(object));
+    if (className == QLatin1String("TLabel"))
+        return new LabelAccessible(static_cast<TLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    QAccessible::installFactory(Create);
+}
