@@ -56,45 +56,31 @@ struct Weighing {
     bool Missed;  // a guessed carry was missed (see RepairCarries)
 };
 
-// Limbs 0 … end − 1 of sum += addend, four at a time (32-bit lanes in SSE2 and
-// NEON), with 64-bit products. end is a multiple of 4 and at most Capacity.
-[[gnu::always_inline]] inline Weighing AddLimbsWide(std::int32_t* __restrict sum,
-                                                    const std::int32_t* __restrict addend,
-                                                    const std::uint32_t* __restrict weights, std::int32_t end)
+// Limbs 0 … end − 1 of sum += addend in lanes of type Lane, with their weighed
+// sum; end is a whole number of vectors and at most Capacity. 32-bit lanes (four
+// to a vector in SSE2 and NEON) take any weights, with 64-bit products. 16-bit
+// lanes (eight to a vector) take narrow weights: limbs and weights fit 16 bits, and
+// the compiler adds their products in pairs (pmaddwd with SSE2).
+template <class Lane, class Weight>
+[[gnu::always_inline]] inline Weighing AddLimbs(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
+                                                const Weight* __restrict weights, std::int32_t end)
 {
-    constexpr int Lanes = 4;
-    RawSums<std::int32_t> raw;
+    constexpr int Lanes = 16 / sizeof(Lane);
+    RawSums<Lane> raw;
     RawSumsOf<Lanes>(sum, addend, end, raw);
     std::uint64_t weighed = 0;
-    std::uint32_t missed = 0;
+    std::uint32_t narrowWeighed = 0;
+    std::make_unsigned_t<Lane> missed = 0;
     for (std::int32_t k = 0; k < (end & -Lanes); ++k) {
-        const std::int32_t limb = LimbFrom(raw, k);
+        const Lane limb = LimbFrom(raw, k);
         sum[k] = limb;
-        weighed += std::uint64_t(std::uint32_t(limb)) * weights[k];
+        if constexpr (sizeof(Lane) == 2)
+            narrowWeighed += std::uint32_t(limb * weights[k]);
+        else
+            weighed += std::uint64_t(std::uint32_t(limb)) * weights[k];
         missed |= MissedMark(limb);
     }
-    return {weighed, Marked(missed)};
-}
-
-// The same for narrow weights, eight limbs at a time in 16-bit lanes: limbs and
-// weights fit 16 bits, and the compiler adds their products in pairs (pmaddwd with
-// SSE2). end is a multiple of 8 and at most Capacity.
-[[gnu::always_inline]] inline Weighing AddLimbsNarrow(std::int32_t* __restrict sum,
-                                                      const std::int32_t* __restrict addend,
-                                                      const std::int16_t* __restrict weights, std::int32_t end)
-{
-    constexpr int Lanes = 8;
-    RawSums<std::int16_t> raw;
-    RawSumsOf<Lanes>(sum, addend, end, raw);
-    std::uint32_t weighed = 0;
-    std::uint16_t missed = 0;
-    for (std::int32_t k = 0; k < (end & -Lanes); ++k) {
-        const std::int16_t limb = LimbFrom(raw, k);
-        sum[k] = limb;
-        weighed += std::uint32_t(limb * weights[k]);
-        missed |= MissedMark(limb);
-    }
-    return {weighed, Marked(missed)};
+    return {weighed + narrowWeighed, Marked(missed)};
 }
 
 std::uint64_t AddWeighedBlocks(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
@@ -104,8 +90,8 @@ std::uint64_t AddWeighedBlocks(XLongInt& sum, const XLongInt& addend, const Limb
     // last limb.
     const std::int32_t top = std::max(sum.Count, addend.Count);
     const Weighing w = weights.Narrow && top < XLongInt::Capacity / 8 * 8
-                           ? AddLimbsNarrow(sum.Digits, addend.Digits, weights.Short, (top + 8) & -8)
-                           : AddLimbsWide(sum.Digits, addend.Digits, weights.Of, (top + 4) & -4);
+                           ? AddLimbs<std::int16_t>(sum.Digits, addend.Digits, weights.Short, (top + 8) & -8)
+                           : AddLimbs<std::int32_t>(sum.Digits, addend.Digits, weights.Of, (top + 4) & -4);
     if (w.Missed) [[unlikely]]
         return RepairCarries(sum, top, weights);
     sum.Count = top + (sum.Digits[top] != 0 ? 1 : 0);
