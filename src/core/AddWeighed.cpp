@@ -133,6 +133,22 @@ std::uint64_t RepairCarries(XLongInt& sum, std::int32_t top, const LimbWeights& 
     return sum.Count > XLongInt::Capacity ? 0 : Weighed(sum, weights);
 }
 
+std::uint64_t AddFullInBlocks(AddNumberWeighed addNumber, XLongInt& sum, const XLongInt& addend,
+                              const LimbWeights& weights)
+{
+    XLongInt full = sum;
+    const std::uint64_t weighed = addNumber(full, addend, weights);
+    // A repair leaves no trace of a carry out of the last limb that the guess had
+    // already made; the raw last limbs tell it.
+    const std::int32_t last = XLongInt::Capacity - 1;
+    const bool carriedOut = sum.Digits[last] + addend.Digits[last] >= XLongInt::Base;
+    if (full.Count > XLongInt::Capacity || carriedOut)
+        return AddFullWeighed(sum, addend, weights);
+    std::copy_n(full.Digits, XLongInt::Capacity, sum.Digits);
+    sum.Count = full.Count;
+    return weighed;
+}
+
 std::uint64_t AddFullWeighed(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
 {
     sum += addend;

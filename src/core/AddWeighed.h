@@ -56,5 +56,14 @@ inline bool MayOverflow(const XLongInt& sum, const XLongInt& addend)
     return sum.Count == XLongInt::Capacity || addend.Count == XLongInt::Capacity;
 }
 
+// A block form's sum += addend, weighed. Past the last limb it raises nothing: it
+// leaves a count past Capacity, or a repaired number without its final carry.
+using AddNumberWeighed = std::uint64_t (*)(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights);
+
+// A sum with a full-length operand by a block form, first into a copy, so that an
+// overflow raises and leaves sum unchanged as with `+=`.
+std::uint64_t AddFullInBlocks(AddNumberWeighed addNumber, XLongInt& sum, const XLongInt& addend,
+                              const LimbWeights& weights);
+
 // `sum += addend`, raising and leaving sum unchanged on overflow, then Weighed(sum).
 std::uint64_t AddFullWeighed(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights);

@@ -134,23 +134,11 @@ KOLBRIN_AVX2 __attribute__((always_inline)) inline std::uint64_t AddWeighed8(XLo
     }
 }
 
-// A sum of full length, first into a copy: `+=` leaves the number unchanged when
-// the sum overflows, and raises.
+// The blocks of a full-length sum, for AddFullInBlocks.
 template <bool Narrow>
-KOLBRIN_AVX2 __attribute__((noinline)) std::uint64_t AddFull8(XLongInt& sum, const XLongInt& addend,
-                                                             const LimbWeights& weights)
+KOLBRIN_AVX2 std::uint64_t AddWhole8(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
 {
-    XLongInt full = sum;
-    const std::uint64_t weighed = AddWeighed8<Narrow>(full, addend, weights, XLongInt::Capacity);
-    // A repair leaves no trace of a carry out of the last limb that the guess had
-    // already made; the raw last limbs tell it.
-    const std::int32_t last = XLongInt::Capacity - 1;
-    const bool carriedOut = sum.Digits[last] + addend.Digits[last] >= XLongInt::Base;
-    if (full.Count > XLongInt::Capacity || carriedOut)
-        return AddFullWeighed(sum, addend, weights);
-    std::copy_n(full.Digits, XLongInt::Capacity, sum.Digits);
-    sum.Count = full.Count;
-    return weighed;
+    return AddWeighed8<Narrow>(sum, addend, weights, XLongInt::Capacity);
 }
 
 template <bool Narrow>
@@ -158,7 +146,7 @@ KOLBRIN_AVX2 void AddRowWeighed8(XLongInt* row, std::int32_t last, const LimbWei
 {
     for (std::int32_t n = last; n >= 1; --n)
         weighed[n] = MayOverflow(row[n], row[n - 1])
-                         ? AddFull8<Narrow>(row[n], row[n - 1], weights)
+                         ? AddFullInBlocks(AddWhole8<Narrow>, row[n], row[n - 1], weights)
                          : AddWeighed8<Narrow>(row[n], row[n - 1], weights, std::max(row[n].Count, row[n - 1].Count));
     weighed[0] = Weighed(row[0], weights);
 }

@@ -107,23 +107,11 @@ KOLBRIN_AVX512 __attribute__((always_inline)) inline std::uint64_t AddWeighed16(
     }
 }
 
-// A sum of full length, first into a copy: `+=` leaves the number unchanged when
-// the sum overflows, and raises.
+// The blocks of a full-length sum, for AddFullInBlocks.
 template <bool Narrow>
-KOLBRIN_AVX512 __attribute__((noinline)) std::uint64_t AddFull16(XLongInt& sum, const XLongInt& addend,
-                                                                 const LimbWeights& weights)
+KOLBRIN_AVX512 std::uint64_t AddWhole16(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights)
 {
-    XLongInt full = sum;
-    const std::uint64_t weighed = AddWeighed16<Narrow>(full, addend, weights);
-    // A repair leaves no trace of a carry out of the last limb that the guess had
-    // already made; the raw last limbs tell it.
-    const std::int32_t last = XLongInt::Capacity - 1;
-    const bool carriedOut = sum.Digits[last] + addend.Digits[last] >= XLongInt::Base;
-    if (full.Count > XLongInt::Capacity || carriedOut)
-        return AddFullWeighed(sum, addend, weights);
-    std::copy_n(full.Digits, XLongInt::Capacity, sum.Digits);
-    sum.Count = full.Count;
-    return weighed;
+    return AddWeighed16<Narrow>(sum, addend, weights);
 }
 
 // The loop over the row is compiled with the number's body inlined, so nothing
@@ -133,8 +121,9 @@ KOLBRIN_AVX512 void AddRowWeighed16(XLongInt* row, std::int32_t last, const Limb
                                     std::uint64_t* weighed)
 {
     for (std::int32_t n = last; n >= 1; --n)
-        weighed[n] = MayOverflow(row[n], row[n - 1]) ? AddFull16<Narrow>(row[n], row[n - 1], weights)
-                                                     : AddWeighed16<Narrow>(row[n], row[n - 1], weights);
+        weighed[n] = MayOverflow(row[n], row[n - 1])
+                         ? AddFullInBlocks(AddWhole16<Narrow>, row[n], row[n - 1], weights)
+                         : AddWeighed16<Narrow>(row[n], row[n - 1], weights);
     weighed[0] = Weighed(row[0], weights);
 }
 
