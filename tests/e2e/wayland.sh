@@ -70,24 +70,27 @@ wait_for title_shown || fail "no window with the blue title on the X11 back-end"
 xdotool windowfocus --sync "$output"
 # The pointer, which weston draws into its screenshots, rests on the left column.
 xdotool mousemove --window "$output" 40 600
-xdotool key Return
-sleep 1
-screenshot
 
-# The picture is a black area in a one-pixel white frame, right of the left
-# column; weston places the maximised window below its panel and Qt's title bar
-# and frame. Its first black column shows in a row low in the left column, which
-# is empty there; its height in that column, its width in its first black row.
-read -r first _ < <(black_span 10000x1+192+600 x)
-left=$((192 + first - 1))
-read -r first last < <(black_span "1x10000+$((left + 1))+0" y)
-top=$((first - 1)) height=$((last - first + 3))
-read -r first last < <(black_span "10000x1+$((left + 1))+$((top + 1))" x)
-width=$((last - first + 3))
-convert "$work/shot.png" -crop "${width}x${height}+${left}+${top}" +repage -depth 8 "ppm:$work/screen.ppm"
-"$render_run" 100 14 5 "$width" "$height" "$work/expected.ppm" >/dev/null
-differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
-[ "$differing" = 0 ] || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
+# Whether weston's screenshot shows render-run's whole picture.
+picture_matches() {
+    screenshot || return 1
+    # The picture is a black area in a one-pixel white frame, right of the left
+    # column; weston places the maximised window below its panel and Qt's title bar
+    # and frame. Its first black column shows in a row low in the left column, which
+    # is empty there; its height in that column, its width in its first black row.
+    read -r first _ < <(black_span 10000x1+192+600 x)
+    left=$((192 + first - 1))
+    read -r first last < <(black_span "1x10000+$((left + 1))+0" y)
+    top=$((first - 1)) height=$((last - first + 3))
+    read -r first last < <(black_span "10000x1+$((left + 1))+$((top + 1))" x)
+    width=$((last - first + 3))
+    convert "$work/shot.png" -crop "${width}x${height}+${left}+${top}" +repage -depth 8 "ppm:$work/screen.ppm"
+    "$render_run" 100 14 5 "$width" "$height" "$work/expected.ppm" >/dev/null
+    differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
+    [ "$differing" = 0 ]
+}
+xdotool key Return
+wait_for picture_matches || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
 
 xdotool key Escape
 status=0
