@@ -17,7 +17,7 @@ tests=(
     xvfb xauth jwm xdotool x11-utils imagemagick
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
-    weston qt6-wayland
+    weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
 )
 
