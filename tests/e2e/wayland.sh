@@ -68,8 +68,9 @@ app=$!
 pids+=("$app")
 wait_for title_shown || fail "no window with the blue title on the X11 back-end"
 xdotool windowfocus --sync "$output"
-# The pointer, which weston draws into its screenshots, rests on the left column.
-xdotool mousemove --window "$output" 40 600
+# A click on the empty left column gives the window the keyboard (a key sent before
+# that can be lost); the pointer, which weston draws into its screenshots, rests there.
+xdotool mousemove --window "$output" 40 600 click 1
 
 # Whether weston's screenshot shows render-run's whole picture.
 picture_matches() {
