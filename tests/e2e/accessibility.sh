@@ -27,7 +27,4 @@ xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Kolbrin$'
 # Debian's own Python, which has the AT-SPI bindings.
 timeout 60 /usr/bin/python3 "$here/atspi-check.py"
 
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+esc_ends_program "$app"

@@ -48,8 +48,5 @@ picture_matches() {
 }
 wait_for picture_matches || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
 
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+esc_ends_program "$app"
 echo "PASS: the ${width}x${height} picture matches render-run, Esc ended the program with 0"

@@ -93,9 +93,6 @@ picture_matches() {
 xdotool key Return
 wait_for picture_matches || fail "$differing pixels of the ${width}x${height} picture differ from render-run's"
 
-xdotool key Escape
-status=0
-wait "$app" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+esc_ends_program "$app"
 quiet "the X11 back-end"
 echo "PASS: shown on headless weston; on weston's X11 back-end the ${width}x${height} picture matches render-run, Esc ended the program with 0"

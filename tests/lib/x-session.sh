@@ -30,3 +30,11 @@ start_xvfb() {
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
 }
+
+# Presses Esc, which must end the program with process id $1 with exit code 0.
+esc_ends_program() {
+    xdotool key Escape
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+}
