@@ -73,44 +73,60 @@ Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict ad
     return {weighed, Marked(missed)};
 }
 
-// A number's limbs in 16 bits (limbs 0 … End − 1), one place up: Of[k + 1] is limb
-// k and Of[0] = 0 stands below limb 0. Eight fit a vector. A row's addend is the
-// next number's sum, so one narrowing serves two sums.
-struct NarrowLimbs {
-    std::int16_t Of[XLongInt::Capacity + 1];
+// One step of the narrow path in 16 bits, eight lanes to a vector, one place up
+// so that index 0 stands below limb 0: Raw[k + 1] is limb k of sum + addend before
+// carrying and Addend[k + 1] limb k of the addend, for limbs 0 … End − 1. A row's
+// addend is the next step's sum, so each step makes the next one's from its
+// addend and the number below it, and every number is narrowed once.
+struct NarrowStep {
+    std::int16_t Raw[XLongInt::Capacity + 1];
+    std::int16_t Addend[XLongInt::Capacity + 1];
     std::int32_t End;
 };
 
 // Narrow blocks of 8 from limb 96 on would reach past the last limb.
 constexpr std::int32_t NarrowReach = XLongInt::Capacity / 8 * 8;
 
-void Narrow(const XLongInt& x, std::int32_t end, NarrowLimbs& narrow)
+// A step from the numbers themselves, where the step before left none or a
+// shorter one.
+void Narrow(const XLongInt& sum, const XLongInt& addend, std::int32_t end, NarrowStep& step)
 {
-    const std::int32_t* __restrict limbs = x.Digits;
-    std::int16_t* __restrict out = narrow.Of + 1;
-    narrow.Of[0] = 0;
-    for (std::int32_t k = 0; k < (end & -8); ++k)
-        out[k] = std::int16_t(limbs[k]);
-    narrow.End = end;
+    const std::int32_t* __restrict s = sum.Digits;
+    const std::int32_t* __restrict a = addend.Digits;
+    std::int16_t* __restrict raw = step.Raw + 1;
+    std::int16_t* __restrict narrowAddend = step.Addend + 1;
+    for (std::int32_t k = 0; k < (end & -8); ++k) {
+        raw[k] = std::int16_t(s[k] + a[k]);
+        narrowAddend[k] = std::int16_t(a[k]);
+    }
+    step.Raw[0] = step.Addend[0] = 0;
+    step.End = end;
 }
 
-// Limbs 0 … end − 1 of sum += addend from their 16-bit forms, eight lanes to a
-// vector, and the weighed sum: with narrow weights limbs and weights fit 16 bits
-// and the compiler adds their products in pairs (pmaddwd with SSE2). The raw sums
-// come from the narrow forms, which the new limbs do not overwrite.
-Weighing AddNarrow(std::int32_t* __restrict sum, const std::int16_t* __restrict old,
-                   const std::int16_t* __restrict addend, const std::int16_t* __restrict weights, std::int32_t end)
+// Limbs 0 … end − 1 of sum += addend from a step's raw sums (raw, addend), and
+// their weighed sum: with narrow weights limbs and weights fit 16 bits and the
+// compiler adds their products in pairs (pmaddwd with SSE2). In the same loop it
+// makes the next step (nextRaw, nextAddend), whose addend is `below`. The 16-bit
+// arrays start one place up, as in NarrowStep.
+Weighing AddNarrow(std::int32_t* __restrict sum, const std::int16_t* __restrict raw,
+                   const std::int16_t* __restrict addend, const std::int32_t* __restrict below,
+                   const std::int16_t* __restrict weights, std::int32_t end, std::int16_t* __restrict nextRaw,
+                   std::int16_t* __restrict nextAddend)
 {
     std::uint32_t weighed = 0;
-    std::uint16_t missed = 0;
+    std::int16_t highest = 0;
     for (std::int32_t k = 0; k < (end & -8); ++k) {
-        const auto limb = LimbFrom(std::int16_t(old[k + 1] + addend[k + 1]), std::int16_t(old[k] + addend[k]));
+        const std::int16_t limb = LimbFrom(raw[k + 1], raw[k]);
         // Limbs are never negative: widening without the sign is cheaper.
         sum[k] = std::uint16_t(limb);
         weighed += std::uint32_t(limb * weights[k]);
-        missed |= MissedMark(limb);
+        // One instruction (pmaxsw) where the mark of the 32-bit lanes takes two.
+        highest = std::max(highest, limb);
+        const auto narrowBelow = std::int16_t(below[k]);
+        nextAddend[k + 1] = narrowBelow;
+        nextRaw[k + 1] = std::int16_t(addend[k + 1] + narrowBelow);
     }
-    return {weighed, Marked(missed)};
+    return {weighed, highest >= XLongInt::Base};
 }
 
 // The count of sum after a block form, or the repair that a missed carry needs.
@@ -126,31 +142,36 @@ std::uint64_t Settle(XLongInt& sum, std::int32_t top, Weighing w, const LimbWeig
 
 void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
-    // The 16-bit forms of the sum (row[n] before its step) and of the addend.
-    NarrowLimbs buffers[2];
-    NarrowLimbs* old = &buffers[0];
-    NarrowLimbs* addend = &buffers[1];
-    old->End = 0;
+    // This step's narrow form and the next one's, made during this one.
+    NarrowStep steps[2];
+    NarrowStep* step = &steps[0];
+    NarrowStep* next = &steps[1];
+    step->End = 0;
     for (std::int32_t n = last; n >= 1; --n) {
         XLongInt& sum = row[n];
+        const XLongInt& addend = row[n - 1];
         // Limb `top` is zero in both and receives the final carry, so the blocks
         // run up to the one holding it.
-        const std::int32_t top = std::max(sum.Count, row[n - 1].Count);
-        if (MayOverflow(sum, row[n - 1])) {
-            weighed[n] = AddFullWeighed(sum, row[n - 1], weights);
-            old->End = 0;
+        const std::int32_t top = std::max(sum.Count, addend.Count);
+        if (MayOverflow(sum, addend)) {
+            weighed[n] = AddFullWeighed(sum, addend, weights);
+            step->End = 0;
         } else if (weights.Narrow && top < NarrowReach) {
             const std::int32_t end = (top + 8) & -8;
-            if (old->End < end)
-                Narrow(sum, end, *old);
-            // Far enough for the next step too, where row[n - 1] is the sum.
-            const std::int32_t next = n >= 2 ? std::max(top, row[n - 2].Count) : top;
-            Narrow(row[n - 1], std::min((next + 8) & -8, NarrowReach), *addend);
-            weighed[n] = Settle(sum, top, AddNarrow(sum.Digits, old->Of, addend->Of, weights.Short, end), weights);
-            std::swap(old, addend);
+            if (step->End < end)
+                Narrow(sum, addend, end, *step);
+            // The last step, for row[1], has no next one: row[0] stands in below,
+            // and what is made from it goes unused.
+            const XLongInt& below = row[std::max(n - 2, 0)];
+            const Weighing w = AddNarrow(sum.Digits, step->Raw, step->Addend, below.Digits, weights.Short, end,
+                                         next->Raw, next->Addend);
+            next->Raw[0] = next->Addend[0] = 0;
+            next->End = end;
+            weighed[n] = Settle(sum, top, w, weights);
+            std::swap(step, next);
         } else {
-            weighed[n] = Settle(sum, top, AddWide(sum.Digits, row[n - 1].Digits, weights.Of, (top + 4) & -4), weights);
-            old->End = 0;
+            weighed[n] = Settle(sum, top, AddWide(sum.Digits, addend.Digits, weights.Of, (top + 4) & -4), weights);
+            step->End = 0;
         }
     }
     weighed[0] = Weighed(row[0], weights);

@@ -26,7 +26,8 @@ using AddRowWeighed = void (*)(XLongInt* row, std::int32_t last, const LimbWeigh
                                std::uint64_t* weighed);
 
 // Plain C++ that the compiler turns into vector code for the baseline processor
-// (SSE2 on x86-64, NEON on 64-bit ARM), four limbs at a time.
+// (SSE2 on x86-64, NEON on 64-bit ARM): eight limbs at a time in 16-bit lanes with
+// narrow weights, else four.
 void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed);
 
 // Eight limbs at a time with AVX2; nullptr where the processor lacks it.
