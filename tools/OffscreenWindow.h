@@ -46,4 +46,5 @@ public:
     void SetCursor(TCursor cursor) override;
     TCanvas& BildCanvas() override { return Canvas; }
     void ShowProgress() override { ++ProgressCalls; }
+    void DescribePicture(std::int32_t, std::int32_t) override {} // no screen reader here
 };

@@ -2,7 +2,6 @@
 
 #include "Debugger.h"
 #include "Screen.h"
-#include "StrToInt.h"
 #include "TriangleRun.h"
 
 #include <QDesktopServices>
@@ -31,21 +30,13 @@ void TfrmMain::FormCreate(TObject*)
 
 void TfrmMain::btnGoClick(TObject*)
 {
-    drawn_ = false;
     RunTriangle(*this);
-    // Tells screen readers what the new picture shows; a refused run leaves the
-    // picture, and what it says of it, as they were.
-    if (drawn_)
-        Bild->setAccessibleDescription(QString("Zeilen: %1. Markiert: die durch %2 teilbaren Zahlen.")
-                                           .arg(StrToInt(ZeilenText()))
-                                           .arg(StrToInt(ModulText())));
 }
 
-TCanvas& TfrmMain::BildCanvas()
+void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor)
 {
-    // The run asks for the canvas only once it has accepted its values.
-    drawn_ = true;
-    return Bild->Canvas();
+    Bild->setAccessibleDescription(
+        QString("Zeilen: %1. Markiert: die durch %2 teilbaren Zahlen.").arg(rows).arg(divisor));
 }
 
 void TfrmMain::btnCloseClick(TObject*)

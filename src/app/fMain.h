@@ -36,10 +36,9 @@ private:
     void SetStopVisible(bool visible) override { btnStop->setVisible(visible); }
     void BringStopToFront() override { btnStop->raise(); }
     void SetCursor(TCursor cursor) override;
-    TCanvas& BildCanvas() override;
+    TCanvas& BildCanvas() override { return Bild->Canvas(); }
     void ShowProgress() override { Bild->Present(); }
-
-    bool drawn_ = false; // whether the last run drew a picture
+    void DescribePicture(std::int32_t rows, std::int32_t divisor) override;
 };
 
 extern TfrmMain* frmMain;

@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Cursor.h"
 
+#include <cstdint>
 #include <string>
 
 // The window as the triangle run sees it: exactly the controls the run reads,
@@ -38,6 +39,10 @@ public:
     // Called after each row: a chance to show the cells drawn so far while the run
     // holds the event thread.
     virtual void ShowProgress() = 0;
+
+    // Called once a run has drawn its whole picture: what it shows, for those who
+    // cannot see it.
+    virtual void DescribePicture(std::int32_t rows, std::int32_t divisor) = 0;
 };
 
 // What a window does to its paint box's canvas when it is created. The run draws
