@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's texts are UTF-8; Windows' W functions take UTF-16. A text that is
+// not valid in one becomes U+FFFD where it breaks in the other.
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view utf16);
