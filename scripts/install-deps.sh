@@ -21,7 +21,7 @@ tests=(
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
-    googletest wine wine64
+    googletest wine wine64 fonts-wine
 )
 
 case ${1:-} in

@@ -12,11 +12,12 @@
 //   the form: 0 0 and the client area's size), in device pixels, which at 96 dots
 //   per inch are the layout's pixels. An AutoSize label prints "* *" for WIDTH
 //   and HEIGHT, which depend on the font's metrics, unless --measured is given.
-// - TEXT: the caption or field text as UTF-8, "&" kept; the rest of the line after
-//   one space, left out with its space when empty. The paint box has none.
+// - TEXT: the caption or field text as UTF-8, "&" kept: the rest of the line, after
+//   one space also when it is empty (the paint box has none).
 //
 // Hidden controls are printed like the others. Fields are separated by single
-// spaces and lines end in "\n". Any other resolution than 96 dots per inch is
+// spaces and lines end in "\n", as in the Qt build's layout_dump, whose lines
+// these must equal. Any other resolution than 96 dots per inch is
 // refused with exit code 2 unless --measured is given, which prints what that
 // resolution gives.
 
@@ -42,8 +43,7 @@ void PrintLine(const std::string& name, const std::string& parent, const RECT& r
 {
     std::string line = name + ' ' + parent + ' ' + std::to_string(r.left) + ' ' + std::to_string(r.top) + ' ';
     line += sized ? std::to_string(r.right - r.left) + ' ' + std::to_string(r.bottom - r.top) : "* *";
-    if (!text.empty())
-        line += ' ' + text;
+    line += ' ' + text;
     std::printf("%s\n", line.c_str());
 }
 
