@@ -2,7 +2,7 @@
 # The Windows program under Wine, on a real X server with a window manager, driven
 # as a person would: Enter right after the start runs the stored values; Tab and
 # Shift+Tab go through the tab order; values typed through the access keys and
-# Enter run those; each time the screen must come to show exactly render-run's
+# Enter run those, while a click into a field keeps its text; each time the screen must come to show exactly render-run's
 # picture for the paint box's size. A divisor
 # that is no whole number brings up the error box, captioned with the
 # application's title, with the conversion's message and its full stop. Esc then
@@ -52,6 +52,13 @@ xdotool key alt+p type 2
 focus_is "Edit 2"
 xdotool key Return
 expect_picture 192 60 6 2
+
+# A click into a field only places the caret: here after the divisor's "6", which
+# the typed digit then follows. The field lies at 0, 184 in the fields' panel,
+# which starts at 5, 54 in the client area.
+xdotool mousemove --window "$window" 150 248 click 1
+xdotool type 7
+focus_is "Edit 67"
 
 xdotool key alt+t type 1.5
 xdotool key Return

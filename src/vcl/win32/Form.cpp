@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "BitBtn.h"
+#include "Edit.h"
 #include "Label.h"
 #include "Screen.h"
 #include "Wide.h"
@@ -164,7 +165,10 @@ bool TForm::FocusByAccessKey(wchar_t letter)
             && IsWindowEnabled(buddy->Handle()))
             target = buddy;
     });
-    if (target)
+    // A field takes the focus with its whole text selected, also when it had the focus already.
+    if (auto* field = dynamic_cast<TEdit*>(target))
+        field->SetFocus();
+    else if (target)
         ::SetFocus(target->Handle());
     return target;
 }
