@@ -2,7 +2,8 @@
 # The Windows program under Wine, on a real X server with a window manager, driven
 # as a person would: Enter right after the start runs the stored values; Tab and
 # Shift+Tab go through the tab order; values typed through the access keys and
-# Enter run those, while a click into a field keeps its text; each time the screen must come to show exactly render-run's
+# Enter run those, while a click into a field keeps its text; the picture stays
+# through minimising and restoring, and the first restore takes the stored bounds; each time the screen must come to show exactly render-run's
 # picture for the paint box's size. A divisor
 # that is no whole number brings up the error box, captioned with the
 # application's title, with the conversion's message and its full stop. Esc then
@@ -52,6 +53,19 @@ xdotool key alt+p type 2
 focus_is "Edit 2"
 xdotool key Return
 expect_picture 192 60 6 2
+
+# The picture stays through minimising and restoring, and keeps its place when the
+# window is restored from maximised for the first time, into its stored bounds
+# (919, 199, 567 x 485) moved onto the screen's work area: left at 1280 - 567.
+xdotool windowminimize "$window"
+minimised() { xwininfo -id "$window" | grep -q IsUnMapped; }
+wait_for minimised || fail "the window did not minimise"
+xdotool windowactivate --sync "$window"
+expect_kept_picture 192
+xdotool key alt+space r
+restored() { bounds=$(wine "$peek" bounds Kolbrin | tr -d '\r'); [ "$bounds" = "713 199 567 485" ]; }
+wait_for restored || fail "the window was restored to $bounds, not to 713 199 567 485"
+expect_kept_picture 192
 
 # A click into a field only places the caret: here after the divisor's "6", which
 # the typed digit then follows. The field lies at 0, 184 in the fields' panel,

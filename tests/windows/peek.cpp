@@ -1,6 +1,8 @@
 // peek box CAPTION     the text of the message box captioned CAPTION
 // peek focus CAPTION   the focused control of the window captioned CAPTION: its
 //                      window class and its text, e.g. "Edit 100"
+// peek bounds CAPTION  the outer bounds of the window captioned CAPTION, frame
+//                      included: left, top, width and height
 //
 // Looks into a window that another program of the same Wine session shows, as
 // no X tool can, and prints what it finds; ends with 1 when there is no such
@@ -11,7 +13,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -60,16 +61,27 @@ std::wstring FocusedControl(const std::wstring& caption)
     return std::wstring(className) + L' ' + TextOf(thread.hwndFocus);
 }
 
+std::wstring Bounds(const std::wstring& caption)
+{
+    RECT r;
+    const HWND window = FindWindowW(nullptr, caption.c_str());
+    if (!window || !GetWindowRect(window, &r))
+        return {};
+    return std::to_wstring(r.left) + L' ' + std::to_wstring(r.top) + L' ' + std::to_wstring(r.right - r.left) + L' '
+        + std::to_wstring(r.bottom - r.top);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool box = argc == 3 && std::strcmp(argv[1], "box") == 0;
-    if (argc != 3 || (!box && std::strcmp(argv[1], "focus") != 0)) {
-        std::fprintf(stderr, "usage: peek box|focus CAPTION\n");
+    const std::string what = argc == 3 ? argv[1] : "";
+    if (what != "box" && what != "focus" && what != "bounds") {
+        std::fprintf(stderr, "usage: peek box|focus|bounds CAPTION\n");
         return 2;
     }
-    const std::wstring found = box ? BoxText(Wide(argv[2])) : FocusedControl(Wide(argv[2]));
+    const std::wstring caption = Wide(argv[2]);
+    const std::wstring found = what == "box" ? BoxText(caption) : what == "focus" ? FocusedControl(caption) : Bounds(caption);
     if (found.empty())
         return 1;
     std::printf("%s\n", Utf8(found).c_str());

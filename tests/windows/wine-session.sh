@@ -8,6 +8,8 @@
 
 [ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX must name the Wine prefix that the test run made"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's own menus in English, whose access keys the tests press ("&Restore").
+export LC_ALL=C.UTF-8
 wineserver -k 2>/dev/null || true
 trap 'cleanup; wineserver -k 2>/dev/null || true' EXIT
 
@@ -48,11 +50,27 @@ expect_picture() {
     width=$(( $(window_field 'Width:') - column ))
     height=$(window_field 'Height:')
     wine "$render_run" "$rows" "$divisor" "$size" "$width" "$height" "$work/expected.ppm" >/dev/null
-    picture_matches() {
-        import -window root -depth 8 -crop "${width}x${height}+${left}+${top}" +repage "ppm:$work/screen.ppm"
-        differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
-        [ "$differing" = 0 ]
-    }
-    wait_long picture_matches \
+    wait_long picture_matches "$left" "$top" "$width" "$height" \
         || fail "$differing pixels of the ${width}x${height} picture of $rows $divisor $size differ from render-run's"
+}
+
+# Waits until the paint box, from client x $1 on, shows the last expected picture
+# in its place, cut to the paint box's present size.
+expect_kept_picture() {
+    local left=$(( $(window_field 'Absolute upper-left X:') + $1 ))
+    local top width height
+    top=$(window_field 'Absolute upper-left Y:')
+    width=$(( $(window_field 'Width:') - $1 ))
+    height=$(window_field 'Height:')
+    convert "$work/expected.ppm" -crop "${width}x${height}+0+0" +repage "$work/expected.ppm"
+    wait_long picture_matches "$left" "$top" "$width" "$height" \
+        || fail "$differing pixels of the ${width}x${height} picture differ from what was drawn there"
+}
+
+# Whether the screen's rectangle $3 x $4 at $1, $2 shows exactly expected.ppm;
+# sets differing.
+picture_matches() {
+    import -window root -depth 8 -crop "${3}x${4}+${1}+${2}" +repage "ppm:$work/screen.ppm"
+    differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
+    [ "$differing" = 0 ]
 }
