@@ -4,7 +4,8 @@
 # file. Each is one file that needs nothing but Windows' own DLLs.
 #
 # With "tests" it also builds every Windows test and runs them under Wine, in a
-# Wine prefix of this run's own that is removed afterwards.
+# Wine prefix of this run's own that is removed afterwards. They compare the
+# Windows program with the Linux one, from the Linux build in build/.
 #
 # usage: windows.sh [tests]
 set -euo pipefail
@@ -17,6 +18,10 @@ case ${1:-} in
     *) echo "usage: windows.sh [tests]" >&2; exit 2 ;;
 esac
 
+if [ "${1:-}" = tests ]; then
+    cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    cmake --build build --target render-run layout_dump
+fi
 cmake -S . -B "$build" -G Ninja -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 cmake --build "$build" "${targets[@]}"
@@ -27,5 +32,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINEPREFIX="$(mktemp -d)/prefix"
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
+# One Wine server for every test of the run, rather than one started per program.
+mkdir -p "$WINEPREFIX"
+wineserver -p
 wineboot -i
 ctest --test-dir "$build" --output-on-failure --timeout 900
