@@ -31,13 +31,6 @@
 
 namespace {
 
-std::string WindowText(HWND window)
-{
-    std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
-    return Utf8(text);
-}
-
 void PrintLine(const std::string& name, const std::string& parent, const RECT& r, bool sized,
                const std::string& text)
 {
@@ -67,13 +60,13 @@ int main(int argc, char** argv)
 
     RECT client;
     GetClientRect(frmMain->Handle(), &client);
-    PrintLine(frmMain->Name(), "-", client, true, WindowText(frmMain->Handle()));
+    PrintLine(frmMain->Name(), "-", client, true, Utf8(WindowText(frmMain->Handle())));
     frmMain->ForEachControl([measured](TControl* control) {
         RECT r;
         GetWindowRect(control->Handle(), &r);
         MapWindowPoints(nullptr, control->Parent()->Handle(), reinterpret_cast<POINT*>(&r), 2);
         PrintLine(control->Name(), control->Parent()->Name(), r, measured || !control->AutoSized(),
-                  WindowText(control->Handle()));
+                  Utf8(WindowText(control->Handle())));
     });
     return 0;
 }

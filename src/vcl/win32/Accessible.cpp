@@ -44,6 +44,17 @@ void SetName(HWND window, const std::wstring& name)
         service->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name.c_str());
 }
 
+void MarkPicture(HWND window)
+{
+    if (!service)
+        return;
+    VARIANT graphic;
+    VariantInit(&graphic);
+    graphic.vt = VT_I4;
+    graphic.lVal = ROLE_SYSTEM_GRAPHIC;
+    service->SetHwndProp(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, graphic);
+}
+
 void SetDescription(HWND window, const std::wstring& description)
 {
     if (service)

@@ -100,7 +100,6 @@ void TControl::SetFont(const TFont& font)
 
 void TControl::SetVisible(bool visible)
 {
-    visible_ = visible;
     if (!parent_)
         return;
     // A hidden control keeps no focus: the form takes it, so that Enter and Esc

@@ -39,7 +39,6 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
-    bool Visible() const { return visible_; }
     void SetVisible(bool visible);
 
     TControlCursor Cursor() const { return cursor_; }
@@ -103,7 +102,6 @@ private:
     TWinControl* parent_;
     bool standard_;
     TFont font_;
-    bool visible_ = true;
     TControlCursor cursor_ = TControlCursor::Default;
 };
 

@@ -10,9 +10,7 @@ TEdit::TEdit(TWinControl* parent, std::string name)
 
 std::string TEdit::Text() const
 {
-    std::wstring text(std::size_t(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(Handle(), text.data(), int(text.size()))));
-    return Utf8(text);
+    return Utf8(WindowText(Handle()));
 }
 
 void TEdit::SetText(const std::string& utf8)

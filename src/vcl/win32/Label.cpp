@@ -13,9 +13,7 @@ TLabel::TLabel(TWinControl* parent, std::string name)
 
 std::wstring TLabel::Caption() const
 {
-    std::wstring caption(std::size_t(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    caption.resize(std::size_t(GetWindowTextW(Handle(), caption.data(), int(caption.size()))));
-    return caption;
+    return WindowText(Handle());
 }
 
 void TLabel::SetCaption(const std::string& utf8)

@@ -85,11 +85,9 @@ void TPanel::Paint(HDC dc)
     InflateRect(&r, -innerOffset, -innerOffset);
     DrawBevel(dc, r, bevelInner_, line);
 
-    const int length = GetWindowTextLengthW(Handle());
-    if (length == 0)
+    const std::wstring caption = WindowText(Handle());
+    if (caption.empty())
         return;
-    std::wstring caption(std::size_t(length) + 1, L'\0');
-    caption.resize(std::size_t(GetWindowTextW(Handle(), caption.data(), length + 1)));
     GetClientRect(Handle(), &r);
     const int inset = LayoutInset();
     InflateRect(&r, -inset, -inset);
