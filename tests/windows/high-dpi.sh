@@ -2,9 +2,10 @@
 # The Windows program at 150 % (144 dots per inch, which Wine takes from the
 # prefix's registry): every control's place and size is its place at 96 dots per
 # inch times 1.5, give or take the rounding of two pixels, and so the left column
-# is 288 device pixels wide; the labels that are as large as their text grow with
-# their font, by 1.25 to 1.75; and the picture stays crisp, pixel for pixel
-# render-run's at the paint box's size in device pixels.
+# is 288 device pixels wide; every font's height is 1.5 times its stored height,
+# rounded, and the labels that are as large as their text grow with their font,
+# by 1.25 to 1.75; and the picture stays crisp, pixel for pixel render-run's at
+# the paint box's size in device pixels.
 #
 # usage: high-dpi.sh KOLBRIN.EXE RENDER_RUN.EXE LAYOUT_DUMP.EXE
 set -euo pipefail
@@ -25,8 +26,10 @@ trap 'cleanup; set_dpi 96' EXIT
 start_xvfb
 wine "$layout_dump" | tr -d '\r' >"$work/plain96.txt"
 wine "$layout_dump" --measured | tr -d '\r' >"$work/measured96.txt"
+wine "$layout_dump" --fonts | tr -d '\r' >"$work/fonts96.txt"
 set_dpi 144
 wine "$layout_dump" --measured | tr -d '\r' >"$work/measured144.txt"
+wine "$layout_dump" --fonts | tr -d '\r' >"$work/fonts144.txt"
 
 # Line by line: the four numbers of each control, exact ones within two pixels of
 # 1.5 times, those of labels sized to their text ("*" at 96) by a factor of 1.25
@@ -48,6 +51,8 @@ paste -d '\n' "$work/plain96.txt" "$work/measured96.txt" "$work/measured144.txt"
     $1 == "Bild" && $3 != 288 { printf "the picture starts at %s, not 288\n", $3; bad = 1 }
     END { exit bad }
 ' || fail "the layout does not scale by 1.5"
+awk '{ $2 = int($2 * 1.5 + 0.5); print }' "$work/fonts96.txt" | diff -u - "$work/fonts144.txt" \
+    || fail "the fonts do not scale by 1.5 (- expected, + at 150 %)"
 
 start_program "$kolbrin"
 xdotool key Return

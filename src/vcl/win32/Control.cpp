@@ -31,9 +31,12 @@ TControl::TControl(TWinControl* parent, std::string name, const WindowKind& kind
         Attach(window);
         SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
     }
+    if (!parent_)
+        return;
     // Windows puts a new child below its siblings; the layout's order puts it above.
-    if (parent_)
-        SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Windows' own controls would otherwise write in the system font.
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
 TControl::~TControl()
