@@ -170,6 +170,8 @@ class Generator:
         if self.root.get("version") != "4.0":
             raise Refusal(f"<ui> version '{self.root.get('version')}' is not 4.0")
         self.class_name = self.root.findtext("class")
+        if not self.class_name:
+            raise Refusal("<ui> names no <class> for the generated class")
         self.pixmap_function = self.root.findtext("pixmapfunction")
         self.headers = self.check_custom_widgets()
         self.includes = self.check_includes()
@@ -186,13 +188,16 @@ class Generator:
 
     def check_custom_widgets(self):
         headers = []
-        for custom in self.root.iter("customwidget"):
+        element = self.root.find("customwidgets")
+        if element is None:
+            raise Refusal("<ui> has no <customwidgets>, which name the headers of the controls")
+        refuse_unknown(element, {"customwidget"})
+        for custom in element:
             refuse_unknown(custom, {"class", "extends", "header", "container"})
             cls = custom.findtext("class")
             if cls not in CLASSES:
                 raise Refusal(f"custom widget class '{cls}' is not one of {', '.join(sorted(CLASSES))}")
             headers.append(custom.findtext("header"))
-        refuse_unknown(self.root.find("customwidgets"), {"customwidget"})
         return headers
 
     def check_includes(self):
