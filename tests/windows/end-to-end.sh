@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on a real X server with a window manager, driven
-# as a person would: Enter right after the start runs the stored values; Tab and
-# Shift+Tab go through the tab order; values typed through the access keys and
-# Enter run those, while a click into a field keeps its text; the picture stays
-# through minimising and restoring, and the first restore takes the stored bounds; each time the screen must come to show exactly render-run's
-# picture for the paint box's size. A divisor
-# that is no whole number brings up the error box, captioned with the
-# application's title, with the conversion's message and its full stop. Esc then
-# ends the program with exit code 0.
+# as a person would. Enter right after the start runs the stored values; Tab and
+# Shift+Tab go through the tab order; values typed through the access keys, and
+# Enter in a field, run those; each time the screen must come to show exactly
+# render-run's picture for the paint box's size. The picture stays through
+# minimising and restoring, and keeps its place when the first restore gives the
+# window its stored bounds. A click into a field keeps its text. A divisor that is
+# no whole number brings up the error box, captioned with the application's
+# title, with the conversion's message and its full stop. Esc then ends the
+# program with exit code 0.
 #
 # usage: end-to-end.sh KOLBRIN.EXE RENDER_RUN.EXE PEEK.EXE
 set -euo pipefail
