@@ -63,7 +63,10 @@ minimised() { xwininfo -id "$window" | grep -q IsUnMapped; }
 wait_for minimised || fail "the window did not minimise"
 xdotool windowactivate --sync "$window"
 expect_kept_picture 192
-xdotool key alt+space r
+# Restore from the window's system menu, which takes a moment to open.
+xdotool key alt+space
+sleep 1
+xdotool key r
 restored() { bounds=$(wine "$peek" bounds Kolbrin | tr -d '\r'); [ "$bounds" = "713 199 567 485" ]; }
 wait_for restored || fail "the window was restored to $bounds, not to 713 199 567 485"
 expect_kept_picture 192
