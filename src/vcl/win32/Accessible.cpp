@@ -44,15 +44,16 @@ void SetName(HWND window, const std::wstring& name)
         service->SetHwndPropStr(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_NAME, name.c_str());
 }
 
-void MarkPicture(HWND window)
+void SetRole(HWND window, Role role)
 {
     if (!service)
         return;
-    VARIANT graphic;
-    VariantInit(&graphic);
-    graphic.vt = VT_I4;
-    graphic.lVal = ROLE_SYSTEM_GRAPHIC;
-    service->SetHwndProp(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, graphic);
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = role == Role::Picture ? ROLE_SYSTEM_GRAPHIC : role == Role::StatusLine ? ROLE_SYSTEM_STATUSBAR
+                                                                                        : ROLE_SYSTEM_LINK;
+    service->SetHwndProp(window, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, value);
 }
 
 void SetDescription(HWND window, const std::wstring& description)

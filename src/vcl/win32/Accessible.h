@@ -6,7 +6,7 @@
 
 // What screen readers learn about a window beyond what Windows' own accessibility
 // proxies tell them, through the Dynamic Annotation service (oleacc): a name, a
-// description, the role of a picture, and a live region, whose changes a reader announces wherever the
+// description, a role, and a live region, whose changes a reader announces wherever the
 // focus is. Best effort: without the service (or COM not started) nothing happens.
 namespace AccessibleAnnotation {
 
@@ -15,8 +15,11 @@ void Start();
 void Stop();
 
 void SetName(HWND window, const std::wstring& name);
-// Tells that the window shows a picture, not a client area of something.
-void MarkPicture(HWND window);
+
+// What a window is to a screen reader, where Windows' own guess is wrong.
+enum class Role { Picture, StatusLine, Link };
+void SetRole(HWND window, Role role);
+
 void SetDescription(HWND window, const std::wstring& description);
 void MarkLive(HWND window);
 

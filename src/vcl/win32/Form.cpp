@@ -113,6 +113,10 @@ void TForm::SetIcons(HICON small, HICON large)
 
 void TForm::Show()
 {
+    ForEachControl([](TControl* control) {
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->ExposeClickable();
+    });
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(Handle(), &placement);

@@ -76,8 +76,16 @@ wchar_t TLabel::AccessKey() const
 void TLabel::SetAnnounced(bool value)
 {
     announced_ = value;
-    if (announced_)
+    if (announced_) {
+        AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::StatusLine);
         AccessibleAnnotation::MarkLive(Handle());
+    }
+}
+
+void TLabel::ExposeClickable()
+{
+    if (OnClick)
+        AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::Link);
 }
 
 void TLabel::FontChanged()

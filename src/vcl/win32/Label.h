@@ -28,9 +28,14 @@ public:
     // The letter after "&", in capitals; 0 without one.
     wchar_t AccessKey() const;
 
-    // A label whose captions tell how things stand: screen readers announce each
-    // new caption wherever the focus is.
+    // A label whose captions tell how things stand, offered to screen readers as the
+    // window's status line: they announce each new caption wherever the focus is.
     void SetAnnounced(bool value);
+
+    // Offers a label that handles clicks to screen readers as a link. Whether it
+    // does is known once the form has bound its handlers, so the form calls this
+    // before it is first shown.
+    void ExposeClickable();
 
 protected:
     void Command(WORD code) override;

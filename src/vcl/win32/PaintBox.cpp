@@ -9,7 +9,7 @@ TPaintBox::TPaintBox(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), {OwnClass(L"KolbrinPaintBox", 0, nullptr), 0, 0, false})
     , canvas_(0, 0, 0)
 {
-    AccessibleAnnotation::MarkPicture(Handle());
+    AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::Picture);
 }
 
 PixelSurface::Pixel TPaintBox::Background()
