@@ -4,6 +4,7 @@
 #include "Exceptions.h"
 #include "Form.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <exception>
@@ -15,6 +16,11 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     InstallAccessibleFactory();
+    // Debian's qt6-translations-l10n; without it Qt's texts stay English.
+    if (qtTexts_.load(QLocale(QLocale::German), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts_);
+    else
+        qWarning("Qt's German translations are missing (qt6-translations-l10n): its dialogs and menus speak English");
 }
 
 TApplication::~TApplication()

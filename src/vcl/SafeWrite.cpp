@@ -32,7 +32,7 @@ std::string ReasonFor(const fs::path& target, std::error_code error)
         // files at all, as /proc does.
         std::error_code ignored;
         return fs::is_directory(target.parent_path(), ignored) ? "An diesem Ort lassen sich keine Dateien anlegen"
-                                                               : "Den Ordner gibt es nicht (mehr)";
+                                                               : "Den Ordner gibt es nicht";
     }
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     fs::remove(test.Folder() / "Bilder");
                     return test.Folder() / "Bilder" / "Bild.png";
                 },
-                "Den Ordner gibt es nicht (mehr)"},
+                "Den Ordner gibt es nicht"},
         Failure{"name_too_long_for_the_file_system",
                 [](SafeWrite& test) { return test.Folder() / (std::string(300, 'n') + ".png"); },
                 "Der Name ist für das Dateisystem zu lang"},
