@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+
 // A drawing area whose canvas is kept: what was drawn survives every repaint, and a
 // resize keeps it in place while new area shows the window's background. Once told
 // what the picture shows, its menu copies and saves it (PictureMenu).
