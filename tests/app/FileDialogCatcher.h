@@ -42,8 +42,8 @@ public:
 
     std::vector<Offer> offers;
 
-    // Puts a whole path into the dialog's name field, as a person types it there.
-    // (selectFile leaves a field that has the focus alone.)
+    // Puts a whole path into the name field of Qt's own dialog ("fileNameEdit"),
+    // as a person types it there; selectFile leaves a field with the focus alone.
     static void Type(QFileDialog& dialog, const QString& path) { dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path); }
 
     // Presses the dialog's save button, as a person would.
