@@ -42,7 +42,7 @@ def main():
         data = f.read()
     found = list(chunks(data))
     kinds = [kind for kind, _ in found]
-    if kinds[0] != b"IHDR" or kinds[-1] != b"IEND" or kinds.count(b"IEND") != 1:
+    if not kinds or kinds[0] != b"IHDR" or kinds[-1] != b"IEND" or kinds.count(b"IEND") != 1:
         fail(f"chunks in the wrong order: {kinds}")
     width, height, depth, colour, compression, filtering, interlace = struct.unpack(">IIBBBBB", found[0][1])
     if (depth, colour, compression, filtering, interlace) != (8, 2, 0, 0, 0) or width == 0 or height == 0:
