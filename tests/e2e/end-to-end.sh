@@ -55,8 +55,11 @@ wait_for picture_matches || fail "$differing pixels of the ${width}x${height} pi
 
 # Tab leads from the size field to "Los", which has no menu of its own: the menu
 # key opens the picture's, and K is "Bild kopieren".
+windows() { xdotool search --onlyvisible --classname '^kolbrin$' | wc -l; }
+before=$(windows)
+menu_open() { [ "$(windows)" -gt "$before" ]; }
 xdotool key Tab Menu
-sleep 0.5
+wait_for menu_open || fail "the menu key opened no menu"
 xdotool key k
 clipboard_matches() {
     xclip -selection clipboard -t image/png -o >"$work/clipboard.png" 2>/dev/null || return 1
