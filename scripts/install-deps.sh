@@ -9,14 +9,14 @@ set -euo pipefail
 
 program=(
     cmake ninja-build g++
-    qt6-base-dev libfontconfig-dev fonts-liberation
+    qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n
 )
 package=(dpkg-dev file)
 windows=(cmake ninja-build g++-mingw-w64-x86-64 python3)
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
-    xvfb xauth jwm xdotool x11-utils imagemagick
+    xvfb xauth jwm xdotool x11-utils imagemagick xclip python3
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
