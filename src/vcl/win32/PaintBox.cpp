@@ -43,9 +43,9 @@ void TPaintBox::Present()
     lastPresent_ = now;
 }
 
-void TPaintBox::SetDescription(const std::string& utf8)
+void TPaintBox::SetPictureFacts(const PictureFacts& facts)
 {
-    AccessibleAnnotation::SetDescription(Handle(), Wide(utf8));
+    AccessibleAnnotation::SetDescription(Handle(), Wide(facts.Description));
 }
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)

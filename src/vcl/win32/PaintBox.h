@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Control.h"
+#include "PictureFacts.h"
 
 #include <chrono>
 #include <string>
@@ -24,8 +25,8 @@ public:
     void Present();
     static constexpr std::chrono::milliseconds PresentInterval{16};
 
-    // What the picture shows, for screen readers.
-    void SetDescription(const std::string& utf8);
+    // What the picture shows: its description for screen readers.
+    void SetPictureFacts(const PictureFacts& facts);
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
