@@ -3,6 +3,8 @@
 //                      window class and its text, e.g. "Edit 100"
 // peek bounds CAPTION  the outer bounds of the window captioned CAPTION, frame
 //                      included: left, top, width and height
+// peek texts CAPTION   the texts of the controls in the window captioned CAPTION,
+//                      one a line, those without text left out
 //
 // Looks into a window that another program of the same Wine session shows, as
 // no X tool can, and prints what it finds; ends with 1 when there is no such
@@ -71,17 +73,40 @@ std::wstring Bounds(const std::wstring& caption)
         + std::to_wstring(r.bottom - r.top);
 }
 
+BOOL CALLBACK CollectText(HWND control, LPARAM texts)
+{
+    const std::wstring text = TextOf(control);
+    if (!text.empty())
+        *reinterpret_cast<std::wstring*>(texts) += text + L'\n';
+    return TRUE;
+}
+
+std::wstring Texts(const std::wstring& caption)
+{
+    const HWND window = FindWindowW(nullptr, caption.c_str());
+    std::wstring texts;
+    if (window)
+        EnumChildWindows(window, CollectText, reinterpret_cast<LPARAM>(&texts));
+    // printf adds the last line's end.
+    if (!texts.empty())
+        texts.pop_back();
+    return texts;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::string what = argc == 3 ? argv[1] : "";
-    if (what != "box" && what != "focus" && what != "bounds") {
-        std::fprintf(stderr, "usage: peek box|focus|bounds CAPTION\n");
+    if (what != "box" && what != "focus" && what != "bounds" && what != "texts") {
+        std::fprintf(stderr, "usage: peek box|focus|bounds|texts CAPTION\n");
         return 2;
     }
     const std::wstring caption = Wide(argv[2]);
-    const std::wstring found = what == "box" ? BoxText(caption) : what == "focus" ? FocusedControl(caption) : Bounds(caption);
+    const std::wstring found = what == "box"     ? BoxText(caption)
+                               : what == "focus" ? FocusedControl(caption)
+                               : what == "texts" ? Texts(caption)
+                                                 : Bounds(caption);
     if (found.empty())
         return 1;
     std::printf("%s\n", Utf8(found).c_str());

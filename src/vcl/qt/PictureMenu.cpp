@@ -2,8 +2,6 @@
 
 #include "Application.h"
 #include "Form.h"
-#include "PngFile.h"
-#include "SafeWrite.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -51,13 +49,11 @@ void PictureMenu::Copy()
 
 void PictureMenu::SaveAs()
 {
-    QString folder = lastFolder_;
-    if (folder.isEmpty()) {
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        if (!QDir(folder).exists())
-            folder = QDir::homePath();
-    }
-    QFileDialog dialog(picture_->window(), "Bild speichern unter", QDir(folder).filePath(QString::fromStdString(facts_.FileName)),
+    const auto path = [](const QString& folder) { return std::filesystem::path(folder.toStdU16String()); };
+    const std::filesystem::path folder =
+        saving_.StartFolder(path(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)), path(QDir::homePath()));
+    QFileDialog dialog(picture_->window(), "Bild speichern unter",
+                       QDir(QString::fromStdU16String(folder.u16string())).filePath(QString::fromStdString(facts_.FileName)),
                        "PNG-Bild (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
@@ -71,15 +67,8 @@ void PictureMenu::SaveAs()
     PixelSurface pixels(shown.width(), shown.height(), 0);
     for (int y = 0; y < shown.height(); ++y)
         std::memcpy(pixels.Row(y), shown.constScanLine(y), std::size_t(shown.width()) * sizeof(PixelSurface::Pixel));
-    const std::vector<std::uint8_t> png = EncodePng(pixels, {{"Title", facts_.Title}, {"Software", facts_.Software}});
-    try {
-        WriteFileSafely(std::filesystem::path(chosen.toStdU16String()), png);
-    } catch (const EWriteError& e) {
-        Report("Bild nicht gespeichert: " + QString::fromStdString(e.Reason()) + ".");
-        throw;
-    }
-    lastFolder_ = QFileInfo(chosen).absolutePath();
-    Report("Bild gespeichert als „" + QFileInfo(chosen).fileName() + "“.");
+    saving_.Save(pixels, facts_, path(QFileInfo(chosen).absoluteFilePath()),
+                 [this](const std::string& status) { Report(QString::fromStdString(status)); });
 }
 
 void PictureMenu::Report(const QString& status)

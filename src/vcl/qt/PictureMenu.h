@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureFacts.h"
+#include "PictureSaving.h"
 
 #include <QImage>
 #include <QMenu>
@@ -38,5 +39,5 @@ private:
     QAction* copy_;
     QAction* save_;
     PictureFacts facts_;
-    QString lastFolder_;
+    PictureSaving saving_;
 };

@@ -1,8 +1,10 @@
 #include "Form.h"
 
+#include "Application.h"
 #include "BitBtn.h"
 #include "Edit.h"
 #include "Label.h"
+#include "PaintBox.h"
 #include "Screen.h"
 #include "Wide.h"
 
@@ -140,6 +142,43 @@ void TForm::Show()
     UpdateWindow(Handle());
 }
 
+void TForm::ShowStatus(const std::string& utf8)
+{
+    ForEachControl([&](TControl* control) {
+        if (auto* label = dynamic_cast<TLabel*>(control); label && label->Announced())
+            label->SetCaption(utf8);
+    });
+}
+
+TPaintBox* TForm::Picture() const
+{
+    TPaintBox* picture = nullptr;
+    ForEachControl([&](TControl* control) {
+        if (!picture)
+            picture = dynamic_cast<TPaintBox*>(control);
+    });
+    return picture;
+}
+
+bool TForm::HandlePictureKey(const MSG& message)
+{
+    TPaintBox* picture = Picture();
+    if (!picture || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN))
+        return false;
+    const bool shift = Pressed(VK_SHIFT), control = Pressed(VK_CONTROL), alt = Pressed(VK_MENU);
+    if (message.wParam == 'S' && control && !shift && !alt) {
+        CallEventHandler([picture] { picture->Menu().SaveAs(); });
+        return true;
+    }
+    // A field has a menu of its own for these keys.
+    const bool menuKey = (message.wParam == VK_APPS && !shift && !control && !alt)
+                         || (message.wParam == VK_F10 && shift && !control && !alt);
+    if (!menuKey || dynamic_cast<TEdit*>(FromHandle(GetFocus())))
+        return false;
+    picture->PopupMenu();
+    return true;
+}
+
 TBitBtn* TForm::FocusedButton() const
 {
     return dynamic_cast<TBitBtn*>(FromHandle(GetFocus()));
@@ -181,6 +220,8 @@ bool TForm::HandleDialogKey(const MSG& message)
 {
     if (GetAncestor(message.hwnd, GA_ROOT) != Handle())
         return false;
+    if (HandlePictureKey(message))
+        return true;
     const bool modified = Pressed(VK_SHIFT) || Pressed(VK_CONTROL) || Pressed(VK_MENU);
     switch (message.message) {
     case WM_KEYDOWN:

@@ -6,12 +6,15 @@
 #include <vector>
 
 class TBitBtn;
+class TPaintBox;
 
 // A top-level window built from a stored layout, with the classic dialog keys:
 // Tab and Shift+Tab through the tab order; Enter presses the focused button, else
 // the visible and enabled default button; Esc presses the visible and enabled
 // cancel button; Alt+letter, and the bare letter while a button has the focus,
-// moves into the field that the label with that access key names.
+// moves into the field that the label with that access key names. The picture's
+// menu opens on Shift+F10 and the menu key wherever a field does not take them
+// for its own, and Ctrl+S saves the picture from anywhere in the window.
 class TForm : public TWinControl {
 public:
     enum TWindowState { wsNormal, wsMaximized };
@@ -39,6 +42,9 @@ public:
     // Shows the window in its stored state and place.
     void Show();
 
+    // Tells how things stand, in the announced labels (the window's status line).
+    void ShowStatus(const std::string& utf8);
+
     // Dots per inch of the screen the window is on.
     UINT Dpi() const { return dpi_; }
 
@@ -59,6 +65,8 @@ protected:
 private:
     bool PressButton(bool (TBitBtn::*role)() const);
     bool FocusByAccessKey(wchar_t letter);
+    TPaintBox* Picture() const;
+    bool HandlePictureKey(const MSG& message);
     TBitBtn* FocusedButton() const;
     void GiveBackFocus();
     bool SetCursorOver(HWND window, WORD hitTest);

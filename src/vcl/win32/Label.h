@@ -31,6 +31,7 @@ public:
     // A label whose captions tell how things stand, offered to screen readers as the
     // window's status line: they announce each new caption wherever the focus is.
     void SetAnnounced(bool value);
+    bool Announced() const { return announced_; }
 
     // Offers a label that handles clicks to screen readers as a link. Whether it
     // does is known once the form has bound its handlers, so the form calls this

@@ -3,6 +3,8 @@
 #include "Accessible.h"
 #include "Wide.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 TPaintBox::TPaintBox(TWinControl* parent, std::string name)
@@ -46,6 +48,26 @@ void TPaintBox::Present()
 void TPaintBox::SetPictureFacts(const PictureFacts& facts)
 {
     AccessibleAnnotation::SetDescription(Handle(), Wide(facts.Description));
+    menu_.SetFacts(facts);
+}
+
+PixelSurface TPaintBox::Shown() const
+{
+    RECT client;
+    GetClientRect(Handle(), &client);
+    PixelSurface shown(std::max(1, int(client.right)), std::max(1, int(client.bottom)), Background());
+    const PixelSurface& surface = canvas_.Surface();
+    const int width = std::min(surface.Width(), shown.Width());
+    for (int y = 0; y < std::min(surface.Height(), shown.Height()); ++y)
+        std::copy_n(surface.Data() + std::size_t(y) * std::size_t(surface.Width()), width, shown.Row(y));
+    return shown;
+}
+
+void TPaintBox::PopupMenu()
+{
+    POINT corner{0, 0};
+    ClientToScreen(Handle(), &corner);
+    menu_.Popup(corner);
 }
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)
@@ -83,6 +105,15 @@ LRESULT TPaintBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         const HDC dc = BeginPaint(Handle(), &paint);
         Paint(dc, paint.rcPaint);
         EndPaint(Handle(), &paint);
+        return 0;
+    }
+    case WM_CONTEXTMENU: {
+        // From the mouse, where it was clicked; from the keyboard (-1, -1), at the corner.
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (at.x == -1 && at.y == -1)
+            PopupMenu();
+        else
+            menu_.Popup(at);
         return 0;
     }
     case WM_SIZE: {

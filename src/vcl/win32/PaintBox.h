@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Control.h"
 #include "PictureFacts.h"
+#include "PictureMenu.h"
 
 #include <chrono>
 #include <string>
@@ -10,7 +11,8 @@
 // A drawing area whose canvas is kept: what was drawn survives every repaint, and a
 // resize keeps it in place while new area shows the window's background. The
 // canvas has the paint box's size in device pixels and is shown one to one, so the
-// picture stays crisp at every resolution.
+// picture stays crisp at every resolution. Once told what the picture shows, its
+// menu copies and saves it (PictureMenu).
 class TPaintBox : public TControl {
 public:
     TPaintBox(TWinControl* parent, std::string name);
@@ -25,8 +27,17 @@ public:
     void Present();
     static constexpr std::chrono::milliseconds PresentInterval{16};
 
-    // What the picture shows: its description for screen readers.
+    // What has been drawn, for screen readers and for the picture's menu, whose
+    // entries are enabled from then on.
     void SetPictureFacts(const PictureFacts& facts);
+
+    // Exactly what the paint box shows, in device pixels: the canvas, and the
+    // background where the canvas does not reach.
+    PixelSurface Shown() const;
+
+    PictureMenu& Menu() { return menu_; }
+    // Opens the picture's menu at its top left corner, as for the menu key.
+    void PopupMenu();
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -36,5 +47,6 @@ private:
     void Paint(HDC dc, const RECT& dirty);
 
     TCanvas canvas_;
+    PictureMenu menu_{*this};
     std::chrono::steady_clock::time_point lastPresent_{};
 };

@@ -1,0 +1,29 @@
+#include "PictureSaving.h"
+
+#include "PngFile.h"
+#include "SafeWrite.h"
+
+namespace fs = std::filesystem;
+
+fs::path PictureSaving::StartFolder(const fs::path& pictures, const fs::path& home) const
+{
+    if (!lastFolder_.empty())
+        return lastFolder_;
+    std::error_code ignored;
+    return !pictures.empty() && fs::is_directory(pictures, ignored) ? pictures : home;
+}
+
+void PictureSaving::Save(const PixelSurface& shown, const PictureFacts& facts, const fs::path& file,
+                         const std::function<void(const std::string&)>& report)
+{
+    const std::vector<std::uint8_t> png = EncodePng(shown, {{"Title", facts.Title}, {"Software", facts.Software}});
+    try {
+        WriteFileSafely(file, png);
+    } catch (const EWriteError& e) {
+        report("Bild nicht gespeichert: " + e.Reason() + ".");
+        throw;
+    }
+    lastFolder_ = file.parent_path();
+    const std::u8string name = file.filename().u8string();
+    report("Bild gespeichert als „" + std::string(name.begin(), name.end()) + "“.");
+}

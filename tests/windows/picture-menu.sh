@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The picture's menu in the Windows program under Wine, driven from the keyboard.
+# Before a run has drawn anything, Ctrl+S and the menu's save entry open no
+# dialog. After one, Ctrl+S opens Windows' save dialog on the suggested name in
+# the user's pictures folder; Enter saves there, and a path typed in its place
+# saves there: a PNG file of exactly render-run's picture at the paint box's
+# size, with its title, and the status line names the file. The menu key's
+# "Bild kopieren" puts the same pixels on the clipboard, which X programs read
+# as a BMP image and as PNG.
+#
+# usage: picture-menu.sh KOLBRIN.EXE RENDER_RUN.EXE PEEK.EXE PNG_DECODE.PY
+set -euo pipefail
+kolbrin=$1
+render_run=$2
+peek=$3
+png_decode=$4
+
+. "$(dirname "$0")/wine-session.sh"
+
+# The prefix's pictures folder is a link into the home folder: for this test, to
+# a folder of its own.
+pictures="$WINEPREFIX/drive_c/users/$(id -un)/Pictures"
+[ -L "$pictures" ] || fail "the prefix's pictures folder is no link"
+home_pictures=$(readlink "$pictures")
+mkdir "$work/Pictures"
+ln -sfn "$work/Pictures" "$pictures"
+trap 'ln -sfn "$home_pictures" "$pictures"; cleanup; wineserver -k 2>/dev/null || true' EXIT
+
+dialog_shows() { xdotool search --onlyvisible --name '^Bild speichern unter$' >/dev/null; }
+
+start_xvfb
+start_program "$kolbrin"
+
+# Nothing drawn yet: neither Ctrl+S nor the menu's disabled entry opens the
+# dialog; its letter closes the menu.
+xdotool key ctrl+s
+xdotool key shift+F10
+sleep 1
+xdotool key s
+sleep 2
+dialog_shows && fail "the save dialog opened before anything was drawn"
+
+# The focus is still on "Los", so Enter runs the stored values.
+xdotool key Return
+expect_picture 192 100 14 5
+
+# Ctrl+S and Enter: the suggested name in the pictures folder.
+xdotool key ctrl+s
+wait_long dialog_shows || fail "Ctrl+S opened no save dialog"
+xdotool key Return
+suggested="$work/Pictures/Pascal-Dreieck 100 Zeilen Teiler 14.png"
+wait_for test -s "$suggested" || fail "no '$(basename "$suggested")' in the pictures folder"
+
+# Ctrl+S again, with a path typed over the name (Wine's Z: drive is /).
+xdotool key ctrl+s
+wait_long dialog_shows || fail "the second Ctrl+S opened no save dialog"
+xdotool key ctrl+a type "Z:${work//\//\\}\\Bild"
+xdotool key Return
+wait_for test -s "$work/Bild.png" || fail "the typed path got no Bild.png (the default extension added)"
+status() { wine "$peek" texts Kolbrin | tr -d '\r' | grep -qxF "Bild gespeichert als „Bild.png“."; }
+wait_for status || fail "the status line does not name Bild.png"
+
+python3 "$png_decode" "$work/Bild.png" "$work/saved.ppm" >"$work/texts.txt"
+differing=$(compare -metric AE "$work/saved.ppm" "$work/expected.ppm" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "$differing pixels of the saved picture differ from render-run's"
+grep -qxF "Title=Pascal'sches Dreieck: 100 Zeilen, durch 14 teilbare Zahlen markiert" "$work/texts.txt" \
+    || fail "the saved title is: $(grep Title= "$work/texts.txt")"
+cmp -s "$suggested" "$work/Bild.png" || fail "the two saves of one picture differ"
+
+# The menu key's menu, its copy entry: the clipboard as X programs read it.
+xdotool key Menu
+sleep 1
+xdotool key k
+copied() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/bmp; }
+wait_for copied || fail "the clipboard offers no image/bmp: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
+xclip -selection clipboard -t image/bmp -o >"$work/copied.bmp"
+convert "$work/copied.bmp" -depth 8 "ppm:$work/copied.ppm"
+differing=$(compare -metric AE "$work/copied.ppm" "$work/expected.ppm" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "$differing pixels of the copied bitmap differ from render-run's picture"
+xclip -selection clipboard -t image/png -o >"$work/copied.png"
+cmp -s "$work/copied.png" "$work/Bild.png" || fail "the clipboard's PNG is not the saved file"
+
+esc_ends_program "$app"
+echo "PASS: disabled before a run; saved by Ctrl+S under the suggested name in the pictures folder and as a typed path, both render-run's picture; copied as BMP and PNG"
