@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The picture's menu in the Windows program under Wine, driven from the keyboard.
-# Before a run has drawn anything, Ctrl+S and the menu's save entry open no
-# dialog. After one, Ctrl+S opens Windows' save dialog on the suggested name in
-# the user's pictures folder; Enter saves there, and a path typed in its place
-# saves there: a PNG file of exactly render-run's picture at the paint box's
-# size, with its title, and the status line names the file. The menu key's
-# "Bild kopieren" puts the same pixels on the clipboard, which X programs read
-# as a BMP image and as PNG.
+# The picture's menu in the Windows program under Wine. Before a run has drawn
+# anything, Ctrl+S and the menu's save entry open no dialog. After one, Ctrl+S
+# opens Windows' save dialog on the suggested name in the user's pictures
+# folder, and Enter saves there; a path typed in its place saves there, and the
+# menu key's "Bild speichern unter …" then starts in that folder. Each file is
+# exactly render-run's picture at the paint box's size, with its title, and the
+# status line names it. "Bild kopieren" from a right click on the picture puts
+# the same pixels on the clipboard, which X programs read as a BMP image and as
+# PNG.
 #
 # usage: picture-menu.sh KOLBRIN.EXE RENDER_RUN.EXE PEEK.EXE PNG_DECODE.PY
 set -euo pipefail
@@ -67,8 +68,18 @@ grep -qxF "Title=Pascal'sches Dreieck: 100 Zeilen, durch 14 teilbare Zahlen mark
     || fail "the saved title is: $(grep Title= "$work/texts.txt")"
 cmp -s "$suggested" "$work/Bild.png" || fail "the two saves of one picture differ"
 
-# The menu key's menu, its copy entry: the clipboard as X programs read it.
+# The menu key's save entry, in the folder of the last save.
 xdotool key Menu
+sleep 1
+xdotool key s
+wait_long dialog_shows || fail "the menu key's save entry opened no save dialog"
+xdotool key ctrl+a type Nochmal
+xdotool key Return
+wait_for test -s "$work/Nochmal.png" || fail "the second dialog did not start in the folder of the last save"
+cmp -s "$work/Nochmal.png" "$work/Bild.png" || fail "the third save differs"
+
+# A right click on the picture, its copy entry: the clipboard as X programs read it.
+xdotool mousemove --window "$window" 700 400 click 3
 sleep 1
 xdotool key k
 copied() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/bmp; }
@@ -81,4 +92,4 @@ xclip -selection clipboard -t image/png -o >"$work/copied.png"
 cmp -s "$work/copied.png" "$work/Bild.png" || fail "the clipboard's PNG is not the saved file"
 
 esc_ends_program "$app"
-echo "PASS: disabled before a run; saved by Ctrl+S under the suggested name in the pictures folder and as a typed path, both render-run's picture; copied as BMP and PNG"
+echo "PASS: disabled before a run; saved under the suggested name in the pictures folder, a typed path and then in its folder, each render-run's picture; copied as BMP and PNG"
