@@ -12,7 +12,7 @@ program=(
     qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n
 )
 package=(dpkg-dev file)
-windows=(cmake ninja-build g++-mingw-w64-x86-64 python3)
+windows=(cmake ninja-build g++-mingw-w64-x86-64 googletest python3)
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
@@ -21,7 +21,7 @@ tests=(
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
-    googletest wine wine64 fonts-wine
+    wine wine64 fonts-wine
 )
 
 case ${1:-} in
