@@ -2,11 +2,11 @@
 # The MSI as a Windows user meets it, in a Wine prefix of its own on a private X
 # server with a window manager: a quiet install puts the program and its licence
 # in Program Files\Kolbrin, a Start-menu shortcut that starts the program (its
-# window shows, Esc ends it with 0), and an entry in Apps & features with name,
-# version, publisher, help link and the program's icon. Installing it again
-# changes nothing; a later version built from the same source replaces it in
-# place and refuses to be replaced by it; a quiet removal leaves no file, folder
-# or registry value naming Kolbrin behind.
+# window shows with Kolbrin's icon, Esc ends it with 0), and an entry in Apps &
+# features with name, version, publisher, help link and the program's icon.
+# Installing it again changes nothing; a later version built from the same source
+# replaces it in place and refuses to be replaced by it; a quiet removal leaves
+# no file, folder or registry value naming Kolbrin behind.
 #
 # usage: msi.sh MSI WXS STAGE_DIR ICO VERSION HOMEPAGE
 set -euo pipefail
@@ -97,7 +97,22 @@ wine start /wait "$windows_shortcut" &
 app=$!
 pids+=("$app")
 wait_for xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "the shortcut showed no window named Kolbrin"
-xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)"
+window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
+
+# The window's icons, which the taskbar and Alt+Tab show, are those of the .ico,
+# at least the 32-pixel one.
+mkdir "$work/window-icons" "$work/ico"
+icotool --extract --output="$work/ico" "$ico"
+sizes=$(xprop -id "$window" -notype 32c _NET_WM_ICON | python3 "$(dirname "$0")/window-icons.py" "$work/window-icons") \
+    || fail "the window has no icon"
+grep -qx 32x32 <<<"$sizes" || fail "the window has no 32-pixel icon, only: $sizes"
+for size in $sizes; do
+    differing=$(compare -metric AE -size "$size" -depth 8 "rgba:$work/window-icons/$size.rgba" \
+        "$work/ico/"*"_${size}x32.png" null: 2>&1) || true
+    [ "$differing" = 0 ] || fail "the window's $size icon is not Kolbrin's ($differing pixels differ)"
+done
+
+xdotool windowactivate --sync "$window"
 esc_ends_program "$app"
 
 msiexec /i "$msi" || fail "installing the same MSI again ended with $?"
