@@ -80,6 +80,8 @@ TABLE
                       END { print icon[key] }')
     [ -n "$icon" ] || fail "the product has no icon for Apps & features"
     cmp -s "$(winepath -u "$icon")" "$ico" || fail "the icon for Apps & features, $icon, is not Kolbrin's"
+    # The shortcut shows that icon too: the .lnk names it, in UTF-16.
+    strings -e l "$shortcut" | grep -qF "$icon" || fail "the shortcut does not name the icon $icon"
 }
 
 # Nothing of the program left: the same files and folders as before it came, and
