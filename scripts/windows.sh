@@ -5,7 +5,8 @@
 # also packed for users, as kolbrin-VERSION-x64.msi and kolbrin-VERSION-x64.zip.
 #
 # With "tests" it also builds every Windows test and runs them under Wine, in a
-# Wine prefix of this run's own that is removed afterwards.
+# Wine prefix of this run's own that is removed afterwards. They compare the
+# Windows program with the Linux one, from the Linux build in build/.
 #
 # usage: windows.sh [tests]
 set -euo pipefail
@@ -18,6 +19,10 @@ case ${1:-} in
     *) echo "usage: windows.sh [tests]" >&2; exit 2 ;;
 esac
 
+if [ "${1:-}" = tests ]; then
+    cmake -S . -B build -G Ninja -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    cmake --build build --target render-run layout_dump
+fi
 cmake -S . -B "$build" -G Ninja -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 cmake --build "$build" "${targets[@]}"
@@ -29,4 +34,6 @@ WINEPREFIX="$(mktemp -d)/prefix"
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
 wineboot -i
+# One Wine server for every test of the run, rather than one started per program.
+wineserver -p
 ctest --test-dir "$build" --output-on-failure --timeout 900
