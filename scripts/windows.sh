@@ -33,7 +33,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINEPREFIX="$(mktemp -d)/prefix"
 export WINEPREFIX
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$(dirname "$WINEPREFIX")"' EXIT
-wineboot -i
 # One Wine server for every test of the run, rather than one started per program.
+mkdir -p "$WINEPREFIX"
 wineserver -p
+wineboot -i
 ctest --test-dir "$build" --output-on-failure --timeout 900
