@@ -9,10 +9,11 @@ set(CPACK_PACKAGE_CONTACT "Kolbrin developers <kolbrin@example.org>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 # The Qt libraries come from the binary's own links; the window's stored layout
-# names Liberation Sans as its font, which nothing links. On a Wayland session Qt
-# falls back to XWayland without its Wayland plugin.
+# names Liberation Sans as its font, and Qt's own texts (menus, dialogs) come in
+# German from its translations, neither of which anything links. On a Wayland
+# session Qt falls back to XWayland without its Wayland plugin.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -10,7 +10,7 @@ set -euo pipefail
 
 program=(
     cmake ninja-build g++
-    qt6-base-dev libfontconfig-dev fonts-liberation
+    qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n
 )
 package=(dpkg-dev file)
 windows=(
@@ -20,12 +20,12 @@ windows=(
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
-    xvfb xauth jwm xdotool x11-utils imagemagick
+    xvfb xauth jwm xdotool x11-utils imagemagick xclip python3
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
-    googletest wine wine64 unzip
+    googletest wine wine64 fonts-wine unzip
 )
 
 case ${1:-} in

@@ -35,8 +35,12 @@ void TfrmMain::btnGoClick(TObject*)
 
 void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor)
 {
-    Bild->SetDescription("Zeilen: " + std::to_string(rows) + ". Markiert: die durch " + std::to_string(divisor)
-                         + " teilbaren Zahlen.");
+    const std::string r = std::to_string(rows), d = std::to_string(divisor);
+    const std::string lines = r + (rows == 1 ? " Zeile" : " Zeilen");
+    Bild->SetPictureFacts({.Description = "Zeilen: " + r + ". Markiert: die durch " + d + " teilbaren Zahlen.",
+                           .Title = "Pascal'sches Dreieck: " + lines + ", durch " + d + " teilbare Zahlen markiert",
+                           .Software = "Kolbrin " KOLBRIN_VERSION,
+                           .FileName = "Pascal-Dreieck " + lines + " Teiler " + d + ".png"});
 }
 
 void TfrmMain::btnCloseClick(TObject*)

@@ -37,8 +37,9 @@ void Dump(QTextStream& out, const QWidget& control)
     out << control.objectName() << ' '
         << (control.isWindow() ? QString("-") : control.parentWidget()->objectName()) << ' '
         << place.x() << ' ' << place.y() << ' ' << size << ' ' << TextOf(control) << '\n';
+    // A control's menu is a window of its own, not a part of the layout.
     for (const QObject* child : control.children()) {
-        if (const auto* widget = qobject_cast<const QWidget*>(child))
+        if (const auto* widget = qobject_cast<const QWidget*>(child); widget && !widget->isWindow())
             Dump(out, *widget);
     }
 }

@@ -3,7 +3,7 @@
 # files listed in installed-files.txt under /usr, owned by root, the program
 # executable and everything else plain readable, the control fields that say who
 # made it and where it belongs, dependencies on the Qt libraries it links and on
-# the fonts its window uses, and a changelog whose last entry is this version.
+# the fonts its window uses and Qt's German translations, and a changelog whose last entry is this version.
 #
 # usage: package-contents.sh PACKAGE_DIR
 set -euo pipefail
@@ -36,7 +36,7 @@ TABLE
 
 depends=$(field Depends)
 names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     grep -qxF -- "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 

@@ -6,6 +6,7 @@
 #include "Form.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 #include <fontconfig/fontconfig.h>
@@ -20,6 +21,11 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     InstallAccessibleFactory();
+    // Debian's qt6-translations-l10n; without it Qt's texts stay English.
+    if (qtTexts_.load(QLocale(QLocale::German), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts_);
+    else
+        qWarning("Qt's German translations are missing (qt6-translations-l10n): its dialogs and menus speak English");
     // Ties the running window to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(KOLBRIN_DESKTOP_ID);
 }

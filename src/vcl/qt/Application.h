@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,9 @@ class TForm;
 // The application object: the toolkit's application, the program's title, the
 // forms it owns, and the message loop. Every exception that escapes an event
 // handler stops there; one of the Exception family is shown in the error box,
-// anything else goes to the log.
+// anything else goes to the log. The component layer speaks German, and so do
+// Qt's own texts (the fields' menus, the file dialog, the buttons of message
+// boxes), whatever the desktop's language.
 class TApplication {
 public:
     TApplication(int& argc, char** argv);
@@ -66,6 +69,7 @@ private:
     // connects to the display, and is ready by the time the first form is made.
     std::jthread fontConfiguration_;
     QApplication qt_;
+    QTranslator qtTexts_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
 

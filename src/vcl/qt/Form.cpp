@@ -1,11 +1,15 @@
 #include "Form.h"
 
 #include "BitBtn.h"
+#include "Label.h"
+#include "PaintBox.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -105,8 +109,23 @@ void TForm::changeEvent(QEvent* event)
     }
 }
 
+void TForm::ShowStatus(const QString& text)
+{
+    for (TLabel* label : findChildren<TLabel*>()) {
+        if (label->Announced())
+            label->SetCaption(text);
+    }
+}
+
 void TForm::keyPressEvent(QKeyEvent* event)
 {
+    // The platform turns the menu key into a context-menu event for the window,
+    // which hands it to the focused control; Shift+F10 takes the same way.
+    if (event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QCoreApplication::sendEvent(windowHandle(), &menuKey);
+        return;
+    }
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         auto* focusedButton = qobject_cast<TBitBtn*>(focusWidget());
         switch (event->key()) {
@@ -127,6 +146,15 @@ void TForm::keyPressEvent(QKeyEvent* event)
         }
     }
     QWidget::keyPressEvent(event);
+}
+
+void TForm::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Reached when the focused control has no menu of its own; a right click on
+    // such a control opens nothing.
+    auto* picture = findChild<TPaintBox*>();
+    if (event->reason() == QContextMenuEvent::Keyboard && picture)
+        picture->PopupMenu(picture->mapToGlobal(QPoint(0, 0)));
 }
 
 bool TForm::PressButton(bool (TBitBtn::*role)() const)

@@ -12,8 +12,10 @@ class TBitBtn;
 // A top-level window built from a stored layout, with the classic dialog keys:
 // Enter presses the focused button, else the visible and enabled default button;
 // Esc presses the visible and enabled cancel button; while a button has the focus
-// a bare access-key letter moves into the field its label names. On a dark desktop
-// theme the form keeps a light face.
+// a bare access-key letter moves into the field its label names. Shift+F10 asks
+// the focused control for its menu, as the menu key does; where that control has
+// none, the menu key and Shift+F10 open the picture's (TPaintBox). On a dark
+// desktop theme the form keeps a light face.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
@@ -46,6 +48,10 @@ public:
     void Show();
     void Close() { close(); }
 
+    // Shows the text on the window's status line, the label that announces its
+    // captions (TLabel::Announced).
+    void ShowStatus(const QString& text);
+
     // Fires OnCreate once the form is fully constructed.
     void DoCreate();
 
@@ -54,6 +60,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "PaintBox.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
     , canvas_(0, 0, 0)
+    , menu_(this)
 {
     // Every pixel is painted, by the canvas or the background, so Qt need not
     // clear first.
@@ -35,6 +37,17 @@ void TPaintBox::Present()
     // Drawing goes on after this, so the next regular paint is still wanted.
     update();
     sincePresent_.restart();
+}
+
+void TPaintBox::SetPictureFacts(const PictureFacts& facts)
+{
+    setAccessibleDescription(QString::fromStdString(facts.Description));
+    menu_.SetFacts(facts);
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    menu_.Popup(event->globalPos());
 }
 
 PixelSurface::Pixel TPaintBox::Background() const

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "Canvas.h"
+#include "PictureFacts.h"
+#include "PictureMenu.h"
 
 #include <QElapsedTimer>
 #include <QWidget>
 
-#include <string>
 
 // A drawing area whose canvas is kept: what was drawn survives every repaint, and a
-// resize keeps it in place while new area shows the window's background.
+// resize keeps it in place while new area shows the window's background. Once told
+// what the picture shows, its menu copies and saves it (PictureMenu).
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -25,16 +27,22 @@ public:
     void Present();
     static constexpr int PresentIntervalMs = 16;
 
-    // What the picture shows, for those who cannot see it.
-    void SetDescription(const std::string& text) { setAccessibleDescription(QString::fromStdString(text)); }
+    // What has been drawn, for screen readers and for the picture's menu, whose
+    // entries stay disabled until then.
+    void SetPictureFacts(const PictureFacts& facts);
+
+    // Opens the picture's menu at that point of the screen.
+    void PopupMenu(const QPoint& globalPos) { menu_.Popup(globalPos); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     PixelSurface::Pixel Background() const;
 
     TCanvas canvas_;
     QElapsedTimer sincePresent_;
+    PictureMenu menu_;
 };

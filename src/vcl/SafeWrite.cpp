@@ -1,0 +1,180 @@
+#include "SafeWrite.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string ReasonFor(const fs::path& target, std::error_code error)
+{
+    switch (static_cast<std::errc>(error.default_error_condition().value())) {
+    case std::errc::no_such_file_or_directory:
+    case std::errc::not_a_directory: {
+        // A folder that exists and still has no room for a new name takes no
+        // files at all, as /proc does.
+        std::error_code ignored;
+        return fs::is_directory(target.parent_path(), ignored) ? "An diesem Ort lassen sich keine Dateien anlegen"
+                                                               : "Den Ordner gibt es nicht";
+    }
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+        return "Keine Berechtigung, dort zu schreiben";
+    case std::errc::read_only_file_system:
+        return "Der Ort ist schreibgeschützt";
+    case std::errc::no_space_on_device:
+        return "Auf dem Datenträger ist kein Platz mehr";
+    case std::errc::filename_too_long:
+        return "Der Name ist für das Dateisystem zu lang";
+    case std::errc::file_too_large:
+        return "Die Datei ist für das Dateisystem zu groß";
+    case std::errc::is_a_directory:
+        return "Unter diesem Namen gibt es schon einen Ordner";
+    case std::errc::invalid_argument:
+        return "Der Name ist auf diesem Datenträger nicht erlaubt";
+    case std::errc::io_error:
+        return "Der Datenträger meldet einen Schreibfehler";
+    default:
+        return "Fehler " + std::to_string(error.value()) + " des Betriebssystems (" + error.message() + ")";
+    }
+}
+
+[[noreturn]] void ThrowErrno(int error = errno)
+{
+    throw std::system_error(error, std::generic_category());
+}
+
+// A new file beside the target, under a fresh name, open for writing. Unless it
+// has been renamed into place it is removed again when it goes. Each failure of
+// the system's calls leaves as std::system_error with its errno.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& target)
+    {
+        std::mt19937 random{std::random_device{}()};
+        // A name that another file took in the meantime gets another try or two.
+        for (int attempt = 1; fd_ < 0; ++attempt) {
+            // Short, so that a long target name fails only where it is made, at the rename.
+            path_ = target.parent_path() / (".kolbrin-" + std::to_string(random()) + ".tmp");
+#ifdef _WIN32
+            fd_ = _wopen(path_.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+            // The permissions of any new file, as the user's umask makes them.
+            fd_ = open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+#endif
+            if (fd_ < 0 && (errno != EEXIST || attempt == 8))
+                ThrowErrno();
+        }
+    }
+
+    ~TemporaryFile()
+    {
+        if (fd_ >= 0)
+            Close();
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    void Write(const std::vector<std::uint8_t>& bytes)
+    {
+        for (std::size_t done = 0; done < bytes.size();) {
+            // Within what one call takes on every platform.
+            const std::size_t part = std::min<std::size_t>(bytes.size() - done, 1u << 30);
+#ifdef _WIN32
+            const int written = _write(fd_, bytes.data() + done, unsigned(part));
+#else
+            const ssize_t written = write(fd_, bytes.data() + done, part);
+#endif
+            if (written < 0 && errno != EINTR)
+                ThrowErrno();
+            if (written > 0)
+                done += std::size_t(written);
+        }
+    }
+
+    // Flushes the file to the disk and closes it: a full file system may say so
+    // only here. Renamed before that, a crash could leave an empty file in place.
+    void Finish()
+    {
+#ifdef _WIN32
+        const int flushed = _commit(fd_);
+#else
+        const int flushed = fsync(fd_);
+#endif
+        const int error = errno;
+        if (Close() != 0)
+            ThrowErrno();
+        if (flushed != 0)
+            ThrowErrno(error);
+    }
+
+    // Replaces `target`, or whatever stands under its name, in one step.
+    void RenameTo(const fs::path& target)
+    {
+        fs::rename(path_, target);
+        path_.clear();
+    }
+
+private:
+    int Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+#ifdef _WIN32
+        return _close(fd);
+#else
+        return close(fd);
+#endif
+    }
+
+    fs::path path_;
+    int fd_ = -1;
+};
+
+} // namespace
+
+EWriteError::EWriteError(const fs::path& target, std::error_code error)
+    : EWriteError(target, ReasonFor(target, error))
+{
+}
+
+EWriteError::EWriteError(const fs::path& target, std::string reason)
+    : Exception("Die Datei „" + Utf8(target) + "“ konnte nicht geschrieben werden: " + reason)
+    , reason_(std::move(reason))
+{
+}
+
+void WriteFileSafely(const fs::path& target, const std::vector<std::uint8_t>& bytes)
+{
+    try {
+        TemporaryFile file(target);
+        file.Write(bytes);
+        file.Finish();
+        file.RenameTo(target);
+    } catch (const std::system_error& e) {
+        // fs::filesystem_error is one too.
+        throw EWriteError(target, e.code());
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Exceptions.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+// A file that could not be written. The message names the file and says why, in
+// German, for the error box; Reason() is the why alone, for a status line.
+class EWriteError : public Exception {
+public:
+    EWriteError(const std::filesystem::path& target, std::error_code error);
+
+    const std::string& Reason() const { return reason_; }
+
+private:
+    EWriteError(const std::filesystem::path& target, std::string reason);
+
+    std::string reason_;
+};
+
+// Writes `bytes` as the file `target` so that nothing is ever lost: they go into
+// a new temporary file in the same folder, which is flushed to the disk and only
+// then renamed to `target`, replacing a file of that name in one step. On any
+// failure the temporary file is removed, an earlier `target` stays as it was,
+// and EWriteError says why.
+void WriteFileSafely(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);

@@ -1,0 +1,128 @@
+#include "Application.h"
+
+#include "Accessible.h"
+#include "ErrorText.h"
+#include "Exceptions.h"
+#include "Form.h"
+#include "Wide.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <iostream>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::wstring title;
+
+// The program file's name without its folder and extension.
+std::wstring ProgramName()
+{
+    wchar_t path[MAX_PATH] = L"";
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name = path;
+    name.erase(0, name.find_last_of(L"\\/") + 1);
+    return name.substr(0, name.rfind(L'.'));
+}
+
+} // namespace
+
+TApplication::TApplication(int&, char**)
+{
+    Application = this;
+    title = ProgramName();
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    AccessibleAnnotation::Start();
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    for (HICON icon : {smallIcon_, largeIcon_})
+        if (icon)
+            DestroyIcon(icon);
+    AccessibleAnnotation::Stop();
+    Application = nullptr;
+}
+
+std::string TApplication::Title()
+{
+    return Utf8(title);
+}
+
+void TApplication::SetTitle(const std::string& utf8)
+{
+    title = Wide(utf8);
+}
+
+void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
+{
+    smallIcon_ = IconFromPicture(small16);
+    largeIcon_ = IconFromPicture(large32);
+    for (const auto& form : forms_)
+        form->SetIcons(smallIcon_, largeIcon_);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form)
+{
+    TForm* created = form.get();
+    if (forms_.empty())
+        created->SetMainForm();
+    if (smallIcon_)
+        created->SetIcons(smallIcon_, largeIcon_);
+    forms_.push_back(std::move(form));
+    created->DoCreate();
+}
+
+void TApplication::Run()
+{
+    if (forms_.empty())
+        return;
+    TForm& main = *forms_.front();
+    main.Show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (main.HandleDialogKey(message) || IsDialogMessageW(main.Handle(), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Exception& e) {
+        ShowException(e);
+    } catch (const std::exception& e) {
+        // Not one of the program's own failures, so nothing the user can act on; the
+        // message loop goes on, and standard error keeps what happened.
+        std::cerr << "Warning: an event handler failed: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "Warning: an event handler failed with something that is not an exception\n";
+    }
+}
+
+void CallEventHandler(const std::function<void()>& handler)
+{
+    if (Application)
+        Application->Dispatch(handler);
+    else
+        handler();
+}
+
+void TApplication::ShowException(const Exception& e)
+{
+    std::wstring text = Wide(ErrorText(e.Message()));
+    // The box ends its text at a NUL character; one that the message quotes is
+    // shown by its symbol instead, so that the rest still shows.
+    for (wchar_t& c : text)
+        if (c == L'\0')
+            c = L'\u2400';
+    const HWND owner = forms_.empty() ? nullptr : forms_.front()->Handle();
+    MessageBoxW(IsWindow(owner) ? owner : nullptr, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK);
+}

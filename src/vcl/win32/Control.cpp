@@ -1,0 +1,247 @@
+#include "Control.h"
+
+#include "Accessible.h"
+#include "Form.h"
+#include "Wide.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const wchar_t* const ControlProperty = L"Kolbrin.Control";
+
+} // namespace
+
+TControl::TControl(TWinControl* parent, std::string name, const WindowKind& kind)
+    : name_(std::move(name))
+    , parent_(parent)
+    , standard_(kind.Standard)
+{
+    if (parent_)
+        font_ = parent_->font_;
+    // Each child its own identifier: WM_DRAWITEM carries one, and a dialog
+    // manager looks controls up by it.
+    static UINT_PTR lastId = 100;
+    const DWORD style = parent_ ? kind.Style | WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE : kind.Style;
+    HWND window = CreateWindowExW(kind.ExStyle, kind.ClassName, L"", style, 0, 0, 0, 0,
+                                  parent_ ? parent_->Handle() : nullptr,
+                                  parent_ ? reinterpret_cast<HMENU>(++lastId) : nullptr,
+                                  GetModuleHandleW(nullptr), this);
+    if (standard_) {
+        Attach(window);
+        SetWindowSubclass(window, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    }
+    if (!parent_)
+        return;
+    // Windows puts a new child below its siblings; the layout's order puts it above.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Windows' own controls would otherwise write in the system font.
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+}
+
+TControl::~TControl()
+{
+    if (!handle_)
+        return;
+    // From here on the window's messages go to Windows' own handling, as this object
+    // is already partly gone.
+    RemovePropW(handle_, ControlProperty);
+    if (standard_)
+        RemoveWindowSubclass(handle_, SubclassProc, 0);
+    DestroyWindow(handle_);
+}
+
+void TControl::Attach(HWND window)
+{
+    handle_ = window;
+    SetPropW(window, ControlProperty, this);
+}
+
+TControl* TControl::FromHandle(HWND window)
+{
+    return static_cast<TControl*>(GetPropW(window, ControlProperty));
+}
+
+TForm* TControl::Form()
+{
+    TControl* top = this;
+    while (top->parent_)
+        top = top->parent_;
+    return static_cast<TForm*>(top);
+}
+
+int TControl::Scaled(int layoutPixels)
+{
+    return MulDiv(layoutPixels, int(Form()->Dpi()), 96);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    bounds_ = {left, top, left + width, top + height};
+    PlaceScaled();
+}
+
+void TControl::PlaceScaled()
+{
+    if (!parent_ || laidOut_)
+        return;
+    SetWindowPos(handle_, nullptr, Scaled(bounds_.left), Scaled(bounds_.top), Scaled(bounds_.right - bounds_.left),
+                 Scaled(bounds_.bottom - bounds_.top), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HFONT TControl::FontHandle()
+{
+    return font_.Handle(Form()->Dpi());
+}
+
+void TControl::SetFont(const TFont& font)
+{
+    font_ = font;
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    FontChanged();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (!parent_)
+        return;
+    // A hidden control keeps no focus: the form takes it, so that Enter and Esc
+    // still reach the form's buttons.
+    if (!visible && GetFocus() == handle_)
+        ::SetFocus(Form()->Handle());
+    ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void TControl::SetAccessibleName(const std::string& utf8)
+{
+    AccessibleAnnotation::SetName(handle_, Wide(utf8));
+}
+
+void TControl::ApplyDpi()
+{
+    PlaceScaled();
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    FontChanged();
+}
+
+LRESULT TControl::Default(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return standard_ ? DefSubclassProc(handle_, message, wParam, lParam)
+                     : DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_NCDESTROY)
+        return Default(message, wParam, lParam);
+    const LRESULT result = Default(message, wParam, lParam);
+    RemovePropW(handle_, ControlProperty);
+    if (standard_)
+        RemoveWindowSubclass(handle_, SubclassProc, 0);
+    handle_ = nullptr;
+    return result;
+}
+
+LRESULT CALLBACK TControl::ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        static_cast<TControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams)->Attach(window);
+    TControl* control = FromHandle(window);
+    return control ? control->WndProc(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TControl::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                        DWORD_PTR data)
+{
+    return reinterpret_cast<TControl*>(data)->WndProc(message, wParam, lParam);
+}
+
+const wchar_t* TControl::OwnClass(const wchar_t* name, UINT style, HBRUSH background)
+{
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &existing))
+        return name;
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
+    windowClass.lpfnWndProc = ClassProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+    return name;
+}
+
+void TWinControl::SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items)
+{
+    orientation_ = orientation;
+    layout_ = std::move(items);
+    for (const TLayoutItem& item : layout_)
+        item.Control->laidOut_ = true;
+    Arrange();
+}
+
+void TWinControl::Arrange()
+{
+    // A minimised window has no client area; its controls keep their places (and
+    // the paint box its picture) for when it comes back.
+    if (layout_.empty() || IsIconic(Form()->Handle()))
+        return;
+    RECT area;
+    GetClientRect(Handle(), &area);
+    const int inset = LayoutInset();
+    InflateRect(&area, -inset, -inset);
+    const bool across = orientation_ == Horizontal;
+    std::vector<BoxItemLimits> limits;
+    for (const TLayoutItem& item : layout_) {
+        const auto scaled = [this](int limit) {
+            return limit == BoxItemLimits::UnlimitedLength ? limit : Scaled(limit);
+        };
+        limits.push_back({scaled(item.Limits.Minimum), scaled(item.Limits.Maximum)});
+    }
+    const int length = across ? area.right - area.left : area.bottom - area.top;
+    const std::vector<int> lengths = ShareLength(std::max(0, length), limits);
+    int at = across ? area.left : area.top;
+    for (std::size_t i = 0; i < layout_.size(); ++i) {
+        const HWND child = layout_[i].Control->Handle();
+        if (across)
+            SetWindowPos(child, nullptr, at, area.top, lengths[i], std::max(0, int(area.bottom - area.top)),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        else
+            SetWindowPos(child, nullptr, area.left, at, std::max(0, int(area.right - area.left)), lengths[i],
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        at += lengths[i];
+    }
+}
+
+void TWinControl::ApplyDpi()
+{
+    TControl::ApplyDpi();
+    for (const auto& child : children_)
+        child->ApplyDpi();
+    Arrange();
+}
+
+LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (TControl* child = lParam ? FromHandle(reinterpret_cast<HWND>(lParam)) : nullptr) {
+            child->Command(HIWORD(wParam));
+            return 0;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (TControl* child = FromHandle(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem)) {
+            child->DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        }
+        break;
+    case WM_SIZE:
+        Arrange();
+        break;
+    }
+    return TControl::WndProc(message, wParam, lParam);
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "BoxLayout.h"
+#include "Classes.h"
+#include "Font.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TForm;
+class TWinControl;
+
+// The mouse cursor over one control, when the application is not busy.
+enum class TControlCursor { Default, HandPoint };
+
+// A control: one window of its parent, placed in layout pixels (at 96 dots per
+// inch) and shown at the form's resolution. A later control lies over an earlier
+// one of the same parent. The window is either one of Windows' own controls,
+// subclassed, or one of our window classes.
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    HWND Handle() const { return handle_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    TWinControl* Parent() const { return parent_; }
+    TForm* Form();
+
+    // Left, top, width and height in layout pixels within the parent's client area.
+    void SetBounds(int left, int top, int width, int height);
+
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+
+    void SetVisible(bool visible);
+
+    TControlCursor Cursor() const { return cursor_; }
+    void SetCursor(TControlCursor cursor) { cursor_ = cursor; }
+
+    // The name a screen reader gives the control, where its own text does not name it.
+    void SetAccessibleName(const std::string& utf8);
+
+    // Whether the control's size follows its text rather than the stored bounds.
+    virtual bool AutoSized() const { return false; }
+
+    // Device pixels for layout pixels at the form's resolution.
+    int Scaled(int layoutPixels);
+
+    // Places, sizes and fonts again after the resolution changed.
+    virtual void ApplyDpi();
+
+    // The control behind one of our windows, or null for any other window.
+    static TControl* FromHandle(HWND window);
+
+protected:
+    struct WindowKind {
+        const wchar_t* ClassName;
+        DWORD Style;
+        DWORD ExStyle;
+        bool Standard; // one of Windows' own controls
+    };
+
+    // A top-level window when parent is null; the window is created hidden.
+    TControl(TWinControl* parent, std::string name, const WindowKind& kind);
+
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // WM_COMMAND and WM_DRAWITEM, passed on by the parent to the control they concern.
+    virtual void Command(WORD) {}
+    virtual void DrawItem(const DRAWITEMSTRUCT&) {}
+
+    HFONT FontHandle();
+    virtual void FontChanged() {}
+
+    // Registers one of our window classes once and gives its name.
+    static const wchar_t* OwnClass(const wchar_t* name, UINT style, HBRUSH background);
+
+    // The stored bounds, in layout pixels.
+    RECT bounds_{};
+    // Placed by the parent's box layout rather than by its stored bounds.
+    bool laidOut_ = false;
+
+private:
+    friend class TWinControl;
+
+    static LRESULT CALLBACK ClassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR data);
+    void Attach(HWND window);
+    void PlaceScaled();
+
+    HWND handle_ = nullptr;
+    std::string name_;
+    TWinControl* parent_;
+    bool standard_;
+    TFont font_;
+    TControlCursor cursor_ = TControlCursor::Default;
+};
+
+// A control that holds others, placed by their stored bounds or by a box layout:
+// a row or column, inside the container's margins, in which each takes a share of
+// the length between its minimum and maximum and the whole breadth.
+class TWinControl : public TControl {
+public:
+    enum TOrientation { Horizontal, Vertical };
+    struct TLayoutItem {
+        TControl* Control;
+        BoxItemLimits Limits;
+    };
+
+    // Creates a child control; the container owns it.
+    template <class C>
+    C* Add(std::string name)
+    {
+        auto child = std::make_unique<C>(this, std::move(name));
+        C* made = child.get();
+        children_.push_back(std::move(child));
+        return made;
+    }
+
+    const std::vector<std::unique_ptr<TControl>>& Controls() const { return children_; }
+
+    // Calls visit(control) for every control inside, parents before their children,
+    // each parent's in the order they were made.
+    template <class F>
+    void ForEachControl(F visit) const
+    {
+        for (const auto& child : children_) {
+            visit(child.get());
+            if (auto* container = dynamic_cast<const TWinControl*>(child.get()))
+                container->ForEachControl(visit);
+        }
+    }
+
+    void SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items);
+
+    void ApplyDpi() override;
+
+protected:
+    using TControl::TControl;
+
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // The margin inside which the box layout places its controls, in device pixels.
+    virtual int LayoutInset() { return 0; }
+    void Arrange();
+
+private:
+    std::vector<std::unique_ptr<TControl>> children_;
+    TOrientation orientation_ = Horizontal;
+    std::vector<TLayoutItem> layout_;
+};

@@ -1,0 +1,35 @@
+#include "Edit.h"
+
+#include "Form.h"
+#include "Wide.h"
+
+TEdit::TEdit(TWinControl* parent, std::string name)
+    : TControl(parent, std::move(name), {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, true})
+{
+}
+
+std::string TEdit::Text() const
+{
+    return Utf8(WindowText(Handle()));
+}
+
+void TEdit::SetText(const std::string& utf8)
+{
+    SetWindowTextW(Handle(), Wide(utf8).c_str());
+}
+
+void TEdit::SetFocus()
+{
+    ::SetFocus(Handle());
+    SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
+
+LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = TControl::WndProc(message, wParam, lParam);
+    // A click places the caret after this, and giving the focus back to a window
+    // that was activated again keeps the selection the user left.
+    if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0 && !Form()->RestoringFocus())
+        SendMessageW(Handle(), EM_SETSEL, 0, -1);
+    return result;
+}

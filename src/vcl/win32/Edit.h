@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Control.h"
+
+#include <string>
+
+// A one-line edit field. It selects its whole text when the focus arrives from the
+// keyboard or from the program; a mouse click only places the caret.
+class TEdit : public TControl {
+public:
+    TEdit(TWinControl* parent, std::string name);
+
+    std::string Text() const;
+    void SetText(const std::string& utf8);
+
+    // Moves the focus here and selects the whole text.
+    void SetFocus();
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};

@@ -1,0 +1,30 @@
+#include "Font.h"
+
+#include <map>
+#include <tuple>
+
+HFONT TFont::Handle(UINT dpi) const
+{
+    // A handful of fonts at one or two resolutions: they live as long as the program.
+    static std::map<std::tuple<std::wstring, int, bool, bool>, HFONT> made;
+    // A negative height asks for the character height, without the internal leading.
+    const int pixels = -MulDiv(Height, int(dpi), 96);
+    HFONT& font = made[{Family, pixels, Bold, Underline}];
+    if (!font) {
+        LOGFONTW spec{};
+        spec.lfHeight = pixels;
+        spec.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
+        spec.lfUnderline = Underline;
+        spec.lfCharSet = DEFAULT_CHARSET;
+        spec.lfQuality = DEFAULT_QUALITY;
+        Family.copy(spec.lfFaceName, LF_FACESIZE - 1);
+        font = CreateFontIndirectW(&spec);
+    }
+    return font;
+}
+
+COLORREF TFont::TextColor() const
+{
+    // TColor keeps red in the low byte, as COLORREF does.
+    return Color ? COLORREF(*Color) : GetSysColor(COLOR_WINDOWTEXT);
+}

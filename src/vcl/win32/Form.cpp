@@ -1,0 +1,277 @@
+#include "Form.h"
+
+#include "BitBtn.h"
+#include "Edit.h"
+#include "Label.h"
+#include "Screen.h"
+#include "Wide.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Pressed(int key)
+{
+    return GetKeyState(key) < 0;
+}
+
+wchar_t Upper(wchar_t c)
+{
+    CharUpperBuffW(&c, 1);
+    return c;
+}
+
+// Moves `bounds` onto `area`, shrinking it only where it is larger than the area.
+RECT FitInto(RECT bounds, const RECT& area)
+{
+    const LONG width = std::min(bounds.right - bounds.left, area.right - area.left);
+    const LONG height = std::min(bounds.bottom - bounds.top, area.bottom - area.top);
+    const LONG left = std::clamp(bounds.left, area.left, area.right - width);
+    const LONG top = std::clamp(bounds.top, area.top, area.bottom - height);
+    return {left, top, left + width, top + height};
+}
+
+} // namespace
+
+TForm::TForm(TComponent*)
+    : TWinControl(nullptr, "",
+                  {OwnClass(L"KolbrinForm", CS_HREDRAW | CS_VREDRAW, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                   WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false})
+{
+    dpi_ = GetDpiForWindow(Handle());
+}
+
+void TForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+}
+
+void TForm::Close()
+{
+    SendMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+void TForm::SetCaption(const std::string& utf8)
+{
+    SetWindowTextW(Handle(), Wide(utf8).c_str());
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    RECT frame{0, 0, Scaled(width), Scaled(height)};
+    AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), dpi_);
+    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::SetRestoredBounds(int left, int top, int width, int height)
+{
+    restoredBounds_ = {left, top, left + width, top + height};
+}
+
+void TForm::SetTabOrder(std::vector<TControl*> order)
+{
+    tabOrder_ = std::move(order);
+    // Tab follows the order of the windows among their siblings, and into panels
+    // (which are control parents) at their place. So in each container, the
+    // children that hold tab stops change places to come in the order of their
+    // first tab stop; the other children keep theirs, and with them which label
+    // lies over which.
+    std::vector<std::pair<TWinControl*, std::vector<TControl*>>> ranked;
+    for (TControl* stop : tabOrder_) {
+        for (TControl* c = stop; c->Parent(); c = c->Parent()) {
+            auto entry = std::find_if(ranked.begin(), ranked.end(), [&](const auto& e) { return e.first == c->Parent(); });
+            if (entry == ranked.end())
+                entry = ranked.insert(ranked.end(), {c->Parent(), {}});
+            if (std::find(entry->second.begin(), entry->second.end(), c) == entry->second.end())
+                entry->second.push_back(c);
+        }
+    }
+    for (auto& [container, children] : ranked) {
+        std::vector<HWND> chain;
+        for (HWND w = GetWindow(container->Handle(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+            chain.push_back(w);
+        std::size_t next = 0;
+        for (HWND& w : chain)
+            if (std::find(children.begin(), children.end(), FromHandle(w)) != children.end())
+                w = children[next++]->Handle();
+        HWND after = HWND_TOP;
+        for (HWND w : chain) {
+            SetWindowPos(w, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            after = w;
+        }
+    }
+}
+
+void TForm::SetIcons(HICON small, HICON large)
+{
+    SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+    SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+}
+
+void TForm::Show()
+{
+    ForEachControl([](TControl* control) {
+        if (auto* label = dynamic_cast<TLabel*>(control))
+            label->ExposeClickable();
+    });
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(Handle(), &placement);
+    if (!IsRectEmpty(&restoredBounds_)) {
+        const RECT stored{Scaled(restoredBounds_.left), Scaled(restoredBounds_.top), Scaled(restoredBounds_.right),
+                          Scaled(restoredBounds_.bottom)};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &monitor);
+        RECT fitted = FitInto(stored, monitor.rcWork);
+        // The restored place is in workspace coordinates, which start at the work
+        // area of the primary screen.
+        MONITORINFO primary{};
+        primary.cbSize = sizeof primary;
+        GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+        OffsetRect(&fitted, primary.rcMonitor.left - primary.rcWork.left, primary.rcMonitor.top - primary.rcWork.top);
+        placement.rcNormalPosition = fitted;
+    }
+    placement.showCmd = windowState_ == wsMaximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    SetWindowPlacement(Handle(), &placement);
+    UpdateWindow(Handle());
+}
+
+TBitBtn* TForm::FocusedButton() const
+{
+    return dynamic_cast<TBitBtn*>(FromHandle(GetFocus()));
+}
+
+bool TForm::PressButton(bool (TBitBtn::*role)() const)
+{
+    TBitBtn* pressed = nullptr;
+    ForEachControl([&](TControl* control) {
+        auto* button = dynamic_cast<TBitBtn*>(control);
+        if (!pressed && button && (button->*role)() && IsWindowVisible(button->Handle())
+            && IsWindowEnabled(button->Handle()))
+            pressed = button;
+    });
+    if (pressed)
+        pressed->Click();
+    return pressed;
+}
+
+bool TForm::FocusByAccessKey(wchar_t letter)
+{
+    TControl* target = nullptr;
+    ForEachControl([&](TControl* control) {
+        auto* label = dynamic_cast<TLabel*>(control);
+        TControl* buddy = label ? label->FocusControl() : nullptr;
+        if (!target && buddy && label->AccessKey() == Upper(letter) && IsWindowVisible(buddy->Handle())
+            && IsWindowEnabled(buddy->Handle()))
+            target = buddy;
+    });
+    // A field takes the focus with its whole text selected, also when it had the focus already.
+    if (auto* field = dynamic_cast<TEdit*>(target))
+        field->SetFocus();
+    else if (target)
+        ::SetFocus(target->Handle());
+    return target;
+}
+
+bool TForm::HandleDialogKey(const MSG& message)
+{
+    if (GetAncestor(message.hwnd, GA_ROOT) != Handle())
+        return false;
+    const bool modified = Pressed(VK_SHIFT) || Pressed(VK_CONTROL) || Pressed(VK_MENU);
+    switch (message.message) {
+    case WM_KEYDOWN:
+        if (modified)
+            return false;
+        if (message.wParam == VK_RETURN) {
+            if (TBitBtn* focused = FocusedButton())
+                focused->Click();
+            else
+                PressButton(&TBitBtn::Default);
+            return true;
+        }
+        if (message.wParam == VK_ESCAPE) {
+            PressButton(&TBitBtn::Cancel);
+            return true;
+        }
+        return false;
+    case WM_SYSKEYDOWN: {
+        // Alt with a letter or digit: the key codes of those are their capitals.
+        const auto key = wchar_t(message.wParam);
+        const bool letterOrDigit = (key >= L'A' && key <= L'Z') || (key >= L'0' && key <= L'9');
+        return letterOrDigit && !Pressed(VK_CONTROL) && FocusByAccessKey(key);
+    }
+    case WM_CHAR:
+        // A button takes no typed characters, so its letter acts as the access key.
+        return FocusedButton() && FocusByAccessKey(wchar_t(message.wParam));
+    }
+    return false;
+}
+
+void TForm::GiveBackFocus()
+{
+    HWND target = focusBeforeDeactivation_;
+    if (!target || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
+        target = Handle();
+        for (TControl* stop : tabOrder_)
+            if (IsWindowVisible(stop->Handle()) && IsWindowEnabled(stop->Handle())) {
+                target = stop->Handle();
+                break;
+            }
+    }
+    restoringFocus_ = true;
+    ::SetFocus(target);
+    restoringFocus_ = false;
+}
+
+bool TForm::SetCursorOver(HWND window, WORD hitTest)
+{
+    if (Screen->Cursor() == crHourGlass) {
+        ::SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return true;
+    }
+    const TControl* control = FromHandle(window);
+    if (hitTest == HTCLIENT && control && control->Cursor() == TControlCursor::HandPoint) {
+        ::SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return true;
+    }
+    return false;
+}
+
+void TForm::ChangeDpi(UINT dpi, const RECT& suggested)
+{
+    dpi_ = dpi;
+    ApplyDpi();
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus == Handle() || IsChild(Handle(), focus))
+                focusBeforeDeactivation_ = focus;
+        } else if (!HIWORD(wParam)) {
+            GiveBackFocus();
+        }
+        return 0;
+    case WM_SETCURSOR:
+        if (SetCursorOver(reinterpret_cast<HWND>(wParam), LOWORD(lParam)))
+            return TRUE;
+        break;
+    case WM_DPICHANGED:
+        ChangeDpi(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    case WM_DESTROY:
+        if (mainForm_)
+            PostQuitMessage(0);
+        break;
+    }
+    return TWinControl::WndProc(message, wParam, lParam);
+}

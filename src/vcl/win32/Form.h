@@ -1,0 +1,74 @@
+#pragma once
+
+#include "Control.h"
+
+#include <string>
+#include <vector>
+
+class TBitBtn;
+
+// A top-level window built from a stored layout, with the classic dialog keys:
+// Tab and Shift+Tab through the tab order; Enter presses the focused button, else
+// the visible and enabled default button; Esc presses the visible and enabled
+// cancel button; Alt+letter, and the bare letter while a button has the focus,
+// moves into the field that the label with that access key names.
+class TForm : public TWinControl {
+public:
+    enum TWindowState { wsNormal, wsMaximized };
+
+    explicit TForm(TComponent* Owner = nullptr);
+
+    TNotifyEvent OnCreate;
+
+    // Fires OnCreate once the form is fully constructed.
+    void DoCreate();
+    void Close();
+
+    void SetCaption(const std::string& utf8);
+    // The client area's size in layout pixels.
+    void SetClientSize(int width, int height);
+    // The outer bounds, frame included, in layout pixels, of the window when it is
+    // first restored from maximised; moved and if need be shrunk onto the screen's
+    // work area. After that Windows keeps whatever place the user gives it.
+    void SetRestoredBounds(int left, int top, int width, int height);
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+    // The controls that Tab visits, in order; the first gets the focus at first.
+    void SetTabOrder(std::vector<TControl*> order);
+    void SetIcons(HICON small, HICON large);
+
+    // Shows the window in its stored state and place.
+    void Show();
+
+    // Dots per inch of the screen the window is on.
+    UINT Dpi() const { return dpi_; }
+
+    // The dialog keys, looked at before the message reaches its control; true when
+    // the key was handled here.
+    bool HandleDialogKey(const MSG& message);
+
+    // Whether the focus is being given back because the window was activated, rather
+    // than moved by the user or the program.
+    bool RestoringFocus() const { return restoringFocus_; }
+
+    // Closing the main form ends the message loop.
+    void SetMainForm() { mainForm_ = true; }
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool PressButton(bool (TBitBtn::*role)() const);
+    bool FocusByAccessKey(wchar_t letter);
+    TBitBtn* FocusedButton() const;
+    void GiveBackFocus();
+    bool SetCursorOver(HWND window, WORD hitTest);
+    void ChangeDpi(UINT dpi, const RECT& suggested);
+
+    UINT dpi_ = 96;
+    TWindowState windowState_ = wsNormal;
+    RECT restoredBounds_{};
+    std::vector<TControl*> tabOrder_;
+    HWND focusBeforeDeactivation_ = nullptr;
+    bool restoringFocus_ = false;
+    bool mainForm_ = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Control.h"
+
+#include <string>
+
+// A text label, transparent on its parent's face: a label that lies over another
+// shows the lower one's text around its own. Its access key ("&" in the caption)
+// moves the focus into its focus control. With AutoSize the label is as large as
+// its caption; without it keeps its stored size and wraps words if told to.
+class TLabel : public TControl {
+public:
+    TLabel(TWinControl* parent, std::string name);
+
+    TNotifyEvent OnClick;
+
+    void SetCaption(const std::string& utf8);
+    void SetVisible(bool visible);
+
+    bool AutoSized() const override { return autoSize_; }
+    void SetAutoSize(bool value);
+    void SetWordWrap(bool value);
+
+    // The control that the access key focuses; it is named after the caption for
+    // screen readers, which Windows would otherwise take from a nearby label.
+    TControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TControl* control);
+    // The letter after "&", in capitals; 0 without one.
+    wchar_t AccessKey() const;
+
+    // A label whose captions tell how things stand, offered to screen readers as the
+    // window's status line: they announce each new caption wherever the focus is.
+    void SetAnnounced(bool value);
+
+    // Offers a label that handles clicks to screen readers as a link. Whether it
+    // does is known once the form has bound its handlers, so the form calls this
+    // before it is first shown.
+    void ExposeClickable();
+
+protected:
+    void Command(WORD code) override;
+    void DrawItem(const DRAWITEMSTRUCT& item) override;
+    void FontChanged() override;
+
+private:
+    std::wstring Caption() const;
+    void PaintText(HDC dc, const RECT& area);
+    void FitToCaption();
+    void RepaintWithOverlaps();
+
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
+    bool announced_ = false;
+    TControl* focusControl_ = nullptr;
+};

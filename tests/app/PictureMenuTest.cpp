@@ -1,0 +1,332 @@
+// The picture's menu on the real window: where it opens and where the fields keep
+// their own, German, menu; saving through the file dialog into a PNG that an
+// independent reader decodes to exactly the pixels shown; the failures that keep
+// everything; the clipboard.
+
+#include "FileDialogCatcher.h"
+#include "MainWindowFixture.h"
+#include "ModalCatcher.h"
+#include "TestMain.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+// What the picture shows, in device pixels.
+QImage Shown(TPaintBox* box)
+{
+    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The canvas with each pixel a ratio x ratio block, as a whole device pixel ratio shows it.
+QImage CanvasAt(TPaintBox* box, int ratio)
+{
+    const PixelSurface& canvas = box->Canvas().Surface();
+    QImage image(canvas.Width() * ratio, canvas.Height() * ratio, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, canvas.At(x / ratio, y / ratio));
+    return image;
+}
+
+struct Decoded {
+    QImage image;
+    QStringList texts;
+};
+
+// The PNG file as Python's zlib reads it (tests/lib/png-decode.py).
+Decoded Decode(const QString& png)
+{
+    const QTemporaryDir scratch;
+    QProcess reader;
+    reader.start("python3", {KOLBRIN_PNG_DECODE, png, scratch.filePath("out.ppm")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        qWarning("png-decode.py: %s", reader.readAllStandardError().constData());
+    return {QImage(scratch.filePath("out.ppm")).convertToFormat(QImage::Format_RGB32),
+            QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)};
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString AccessibleName(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class PictureMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A home of the test's own, so that the pictures folder is known and empty.
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+        QVERIFY(QDir(home.path()).mkpath("Pictures"));
+    }
+
+    void init() { form = ShowMainWindow(); }
+
+    void cleanup()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        form.reset();
+        QDir(home.filePath("Pictures")).removeRecursively();
+        QDir(home.path()).mkpath("Pictures");
+    }
+
+    void menuIsDisabledUntilARunHasDrawnAPicture()
+    {
+        const auto entries = [&] {
+            RightClick(form->Bild);
+            QMenu* menu = PictureMenu();
+            if (!menu)
+                return QList<bool>{};
+            const QList<bool> enabled = {menu->actions().value(0)->isEnabled(), menu->actions().value(1)->isEnabled()};
+            menu->close();
+            return enabled;
+        };
+        QCOMPARE(entries(), (QList<bool>{false, false}));
+        QCOMPARE(SaveAs([](QFileDialog& d) { d.reject(); }).size(), std::size_t(0));
+
+        // A run that fails in its first cell draws nothing to keep.
+        ModalCatcher boxes;
+        form->txtModul->setText("0");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        QCOMPARE(entries(), (QList<bool>{false, false}));
+
+        form->txtModul->setText("14");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(entries(), (QList<bool>{true, true}));
+    }
+
+    void menuAndEntriesHaveNames()
+    {
+        RightClick(form->Bild);
+        QMenu* menu = PictureMenu();
+        QVERIFY(menu);
+        QCOMPARE(AccessibleName(menu), QString("Bild"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(iface->childCount(), 2);
+        QCOMPARE(iface->child(0)->text(QAccessible::Name), QString("Bild kopieren"));
+        QCOMPARE(iface->child(1)->text(QAccessible::Name), QString("Bild speichern unter …"));
+    }
+
+    // The menu key and Shift+F10 open the menu of the focused control; where that
+    // has none, the picture's. A right click opens the menu of what it hits.
+    void whichMenuOpens_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("right click on the picture") << "btnGo" << "right click Bild" << "picture";
+        QTest::newRow("menu key on Los") << "btnGo" << "menu key" << "picture";
+        QTest::newRow("Shift+F10 on Ende") << "btnClose" << "Shift+F10" << "picture";
+        QTest::newRow("menu key on the window after a run") << "frmMain" << "menu key" << "picture";
+        QTest::newRow("menu key in a field") << "txtModul" << "menu key" << "field";
+        QTest::newRow("Shift+F10 in a field") << "txtPSize" << "Shift+F10" << "field";
+        QTest::newRow("right click in a field") << "txtZeilen" << "right click txtZeilen" << "field";
+        QTest::newRow("right click on the left column") << "btnGo" << "right click Label4" << "none";
+    }
+
+    void whichMenuOpens()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, action);
+        QFETCH(QString, menu);
+        QWidget* focused = focus == "frmMain" ? form.get() : form->findChild<QWidget*>(focus);
+        if (focused == form.get())
+            Press(*form, Qt::Key_Return); // a run leaves the focus on the window
+        else
+            focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+
+        if (action == "menu key") {
+            // As the platform delivers it: a context-menu event for the window.
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+            QCoreApplication::sendEvent(form->windowHandle(), &menuKey);
+        } else if (action == "Shift+F10") {
+            Press(*form, Qt::Key_F10, Qt::ShiftModifier);
+        } else {
+            RightClick(form->findChild<QWidget*>(action.section(' ', 2)));
+        }
+
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(popup ? popup == PictureMenu() ? "picture" : "field" : "none", menu);
+        if (menu == "field") {
+            // Qt's own menu of the field, in German like the rest of the window.
+            QStringList texts;
+            for (QAction* a : popup->actions())
+                texts << a->text().section('\t', 0, 0).remove('&');
+            QVERIFY2(texts.contains("Kopieren") && texts.contains("Alles auswählen"), qPrintable(texts.join(", ")));
+        }
+        if (popup)
+            popup->close();
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // Ctrl+S from a field, the dialog's offer taken as it is.
+    void savesExactlyThePixelsShownWithWhatTheyShow()
+    {
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const QImage shown = Shown(form->Bild);
+        form->txtModul->setFocus(Qt::TabFocusReason);
+        const auto offers = SaveAs(FileDialogCatcher::Save);
+
+        QCOMPARE(offers.size(), std::size_t(1));
+        const FileDialogCatcher::Offer& offer = offers.front();
+        const QString saved = home.filePath("Pictures/Pascal-Dreieck 100 Zeilen Teiler 14.png");
+        QCOMPARE(offer.title, QString("Bild speichern unter"));
+        QCOMPARE(offer.file, saved);
+        QCOMPARE(offer.mode, QFileDialog::AcceptSave);
+        QCOMPARE(offer.filters, QStringList{"PNG-Bild (*.png)"});
+        QCOMPARE(QString(offer.saveButton).remove('&'), QString("Speichern"));
+
+        const Decoded file = Decode(saved);
+        const int ratio = qRound(form->devicePixelRatioF());
+        QCOMPARE(file.image.size(), form->Bild->size() * ratio);
+        QVERIFY(file.image == CanvasAt(form->Bild, ratio));
+        QVERIFY(file.image == shown);
+        QCOMPARE(file.texts, (QStringList{"Title=Pascal'sches Dreieck: 100 Zeilen, durch 14 teilbare Zahlen markiert",
+                                          "Software=Kolbrin 1.0"}));
+        // Nothing else is left in the folder, no temporary file either.
+        QCOMPARE(QDir(home.filePath("Pictures")).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(saved).fileName()});
+
+        const QString status = "Bild gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14.png“.";
+        QCOMPARE(form->lblMsg->text(), status);
+        QCOMPARE(AccessibleName(form->lblMsg), status);
+        QCOMPARE(QApplication::focusWidget(), form->txtModul);
+    }
+
+    // The next save starts in the last folder used, named after the picture now shown.
+    void laterSavesStartInTheLastFolder()
+    {
+        const QString other = home.filePath("Andere");
+        QVERIFY(QDir(home.path()).mkpath("Andere"));
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        SaveAs([&](QFileDialog& d) {
+            FileDialogCatcher::Type(d, other + "/Erstes.png");
+            FileDialogCatcher::Save(d);
+        });
+        QVERIFY(QFile::exists(other + "/Erstes.png"));
+
+        form->txtZeilen->setText("1");
+        form->txtModul->setText("-7");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const auto offers = SaveAs([](QFileDialog& d) { d.reject(); });
+        QCOMPARE(offers.size(), std::size_t(1));
+        QCOMPARE(offers.front().file, other + "/Pascal-Dreieck 1 Zeile Teiler -7.png");
+    }
+
+    // The folder is removed between choosing and writing; every other failure
+    // takes the same way (picture_file_tests makes them for real).
+    void failedSaveSaysWhyAndKeepsEverything()
+    {
+        const QString reason = "Den Ordner gibt es nicht";
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        // Under another name than the one offered, which Qt's dialog would select.
+        const QString earlier = home.filePath("Pictures/Früher.png");
+        SaveAs([&](QFileDialog& d) {
+            FileDialogCatcher::Type(d, earlier);
+            FileDialogCatcher::Save(d);
+        });
+        const QByteArray earlierBytes = Bytes(earlier);
+        QVERIFY(!earlierBytes.isEmpty());
+        const QImage shown = Shown(form->Bild);
+
+        const QString folder = home.filePath("Weg");
+        const QString target = folder + "/Bild.png";
+        QVERIFY(QDir(home.path()).mkpath("Weg"));
+        ModalCatcher boxes;
+        const auto offers = SaveAs([&](QFileDialog& d) {
+            FileDialogCatcher::Type(d, target);
+            QDir(folder).removeRecursively();
+            FileDialogCatcher::Save(d);
+        });
+
+        QCOMPARE(offers.size(), std::size_t(1));
+        QCOMPARE(boxes.boxes.size(), std::size_t(1));
+        const ModalCatcher::Box& box = boxes.boxes.front();
+        QCOMPARE(box.caption, QString("Vevedede"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, "Die Datei „" + target + "“ konnte nicht geschrieben werden: " + reason + ".");
+        const QString status = "Bild nicht gespeichert: " + reason + ".";
+        QCOMPARE(form->lblMsg->text(), status);
+        QCOMPARE(AccessibleName(form->lblMsg), status);
+
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(Bytes(earlier), earlierBytes);
+        QCOMPARE(QDir(home.filePath("Pictures")).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(earlier).fileName()});
+        QVERIFY(Shown(form->Bild) == shown);
+        // The window goes on.
+        QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(form->lblMsg->text(), QString("Neue Werte eingeben und ab geht die Post..."));
+    }
+
+    // Through the menu, with its access key; Ctrl+C in a field still copies the text.
+    void copyPutsTheShownPixelsOnTheClipboard()
+    {
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QGuiApplication::clipboard()->clear();
+        RightClick(form->Bild);
+        QVERIFY(PictureMenu());
+        QTest::keyClick(PictureMenu(), Qt::Key_K);
+        QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
+        const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(copied == Shown(form->Bild));
+        QVERIFY(copied == CanvasAt(form->Bild, qRound(form->devicePixelRatioF())));
+
+        Press(*form, Qt::Key_Z, Qt::AltModifier);
+        Press(*form, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("100"));
+    }
+
+private:
+    QMenu* PictureMenu() const
+    {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return popup && popup->parent() == form->Bild ? popup : nullptr;
+    }
+
+    // Ctrl+S, with the dialog answered by `answer`. Afterwards the window is
+    // active again, as the window manager makes it once the dialog has gone.
+    std::vector<FileDialogCatcher::Offer> SaveAs(std::function<void(QFileDialog&)> answer)
+    {
+        FileDialogCatcher dialogs(std::move(answer));
+        Press(*form, Qt::Key_S, Qt::ControlModifier);
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active again");
+        return dialogs.offers;
+    }
+
+    // Opens the context menu the way Qt does on Linux: on the press.
+    void RightClick(QWidget* widget)
+    {
+        const QPoint at = widget->mapTo(form.get(), widget->rect().center());
+        QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, at);
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<TfrmMain> form;
+};
+
+KOLBRIN_TEST_MAIN(PictureMenuTest)
+#include "PictureMenuTest.moc"

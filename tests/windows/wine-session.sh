@@ -1,0 +1,76 @@
+# Sourced by the tests of the Windows program: x-session.sh's helpers, and Wine in
+# the prefix that the test run made (WINEPREFIX), quiet and never asking to
+# install Mono or Gecko. Each test starts a Wine session of its own on its own X
+# server (start_xvfb), as a session keeps the display it started on, and ends it
+# at exit.
+
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/x-session.sh"
+
+[ -d "${WINEPREFIX:-}" ] || fail "WINEPREFIX must name the Wine prefix that the test run made"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's own menus in English, whose access keys the tests press ("&Restore").
+export LC_ALL=C.UTF-8
+wineserver -k 2>/dev/null || true
+trap 'cleanup; wineserver -k 2>/dev/null || true' EXIT
+
+# Waits up to thirty seconds: a Windows program's first window takes Wine a while.
+wait_long() {
+    for _ in 1 2 3; do
+        wait_for "$@" && return 0
+    done
+    return 1
+}
+
+# Starts the window manager and then the Windows program $1 with the arguments
+# that follow; sets app (its process) and window (its X window, the client area)
+# once the window shows maximised.
+start_program() {
+    jwm 2>/dev/null &
+    pids+=($!)
+    wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+    wine "$@" &
+    app=$!
+    pids+=("$app")
+    wait_long xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window named Kolbrin"
+    window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
+    maximised() { [ "$(window_field 'Width:')" -gt 1200 ]; }
+    wait_for maximised || fail "the window did not open maximised"
+    xdotool windowactivate --sync "$window"
+}
+
+window_field() { xwininfo -id "$window" | awk -v key="$1" '$0 ~ key { print $NF }'; }
+
+# Waits until the screen shows, from client x $1 on, render-run's picture for rows
+# $2, divisor $3 and marker size $4 at the size of the rest of the client area.
+expect_picture() {
+    local column=$1 rows=$2 divisor=$3 size=$4
+    local left=$(( $(window_field 'Absolute upper-left X:') + column ))
+    local top width height
+    top=$(window_field 'Absolute upper-left Y:')
+    width=$(( $(window_field 'Width:') - column ))
+    height=$(window_field 'Height:')
+    wine "$render_run" "$rows" "$divisor" "$size" "$width" "$height" "$work/expected.ppm" >/dev/null
+    wait_long picture_matches "$left" "$top" "$width" "$height" \
+        || fail "$differing pixels of the ${width}x${height} picture of $rows $divisor $size differ from render-run's"
+}
+
+# Waits until the paint box, from client x $1 on, shows the last expected picture
+# in its place, cut to the paint box's present size.
+expect_kept_picture() {
+    local left=$(( $(window_field 'Absolute upper-left X:') + $1 ))
+    local top width height
+    top=$(window_field 'Absolute upper-left Y:')
+    width=$(( $(window_field 'Width:') - $1 ))
+    height=$(window_field 'Height:')
+    convert "$work/expected.ppm" -crop "${width}x${height}+0+0" +repage "$work/expected.ppm"
+    wait_long picture_matches "$left" "$top" "$width" "$height" \
+        || fail "$differing pixels of the ${width}x${height} picture differ from what was drawn there"
+}
+
+# Whether the screen's rectangle $3 x $4 at $1, $2 shows exactly expected.ppm;
+# sets differing.
+picture_matches() {
+    import -window root -depth 8 -crop "${3}x${4}+${1}+${2}" +repage "ppm:$work/screen.ppm"
+    differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
+    [ "$differing" = 0 ]
+}
