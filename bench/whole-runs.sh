@@ -11,24 +11,7 @@ rounds=${2:-21}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-sets=()
-for set in avx512 avx2 portable; do
-    if KOLBRIN_KERNELS=$set "$build/tools/render-run" 1 14 1 8 8 "$out/probe.ppm" >/dev/null 2>&1; then
-        sets+=("$set")
-    else
-        echo "$set: not on this processor"
-    fi
-done
-
-# Milliseconds that the command takes.
-millis() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo "$(((end - start) / 1000000))"
-
-}
+. "$(dirname "$0")/runs.sh"
 
 for ((round = 0; round < rounds; ++round)); do
     millis "$build/bench/gmp-run" 1335 14 20 >>"$out/gmp"
@@ -37,7 +20,6 @@ for ((round = 0; round < rounds; ++round)); do
     done
 done
 
-median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 gmp=$(median "$out/gmp")
 printf '%-10s %9.1f ms\n' GMP "$gmp"
 for set in "${sets[@]}"; do

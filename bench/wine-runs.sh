@@ -20,23 +20,7 @@ mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i >/dev/null 2>&1
 
-sets=()
-for set in avx512 avx2 portable; do
-    if KOLBRIN_KERNELS=$set "$build/tools/render-run" 1 14 1 8 8 "$out/probe.ppm" >/dev/null 2>&1; then
-        sets+=("$set")
-    else
-        echo "$set: not on this processor"
-    fi
-done
-
-# Milliseconds that the command takes.
-millis() {
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    echo "$(((end - start) / 1000000))"
-}
+. "$(dirname "$0")/runs.sh"
 
 for ((round = 0; round < rounds; ++round)); do
     for set in "${sets[@]}"; do
@@ -45,7 +29,6 @@ for ((round = 0; round < rounds; ++round)); do
     done
 done
 
-median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 for set in "${sets[@]}"; do
     linux=$(median "$out/$set-linux")
     win=$(median "$out/$set-windows")

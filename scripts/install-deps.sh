@@ -2,7 +2,8 @@
 # Installs the Debian packages Kolbrin needs, skipping those already there:
 #   install-deps.sh           building and running the program
 #   install-deps.sh package   that and building its Debian package
-#   install-deps.sh windows   cross-building the Windows program
+#   install-deps.sh windows   cross-building the Windows program and packing it
+#                             (its icon is drawn by a tool built with Qt here)
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer, the Windows ones under Wine
 set -euo pipefail
@@ -12,7 +13,10 @@ program=(
     qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n
 )
 package=(dpkg-dev file)
-windows=(cmake ninja-build g++-mingw-w64-x86-64 python3)
+windows=(
+    cmake ninja-build g++-mingw-w64-x86-64 googletest python3
+    g++ qt6-base-dev icoutils wixl
+)
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev
@@ -21,7 +25,7 @@ tests=(
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
-    googletest wine wine64 fonts-wine
+    wine wine64 fonts-wine unzip
 )
 
 case ${1:-} in

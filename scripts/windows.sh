@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Kolbrin for 64-bit Windows with mingw-w64 into build-windows/:
 # kolbrin.exe, the program, and render-run.exe, which draws one run to a picture
-# file. Each is one file that needs nothing but Windows' own DLLs.
+# file. Each is one file that needs nothing but Windows' own DLLs. The program is
+# also packed for users, as kolbrin-VERSION-x64.msi and kolbrin-VERSION-x64.zip.
 #
 # With "tests" it also builds every Windows test and runs them under Wine, in a
 # Wine prefix of this run's own that is removed afterwards. They compare the
@@ -13,7 +14,7 @@ cd "$(dirname "$0")/.."
 build=build-windows
 
 case ${1:-} in
-    "") bash scripts/install-deps.sh windows; targets=(--target kolbrin render-run) ;;
+    "") bash scripts/install-deps.sh windows; targets=(--target kolbrin render-run windows-packages) ;;
     tests) bash scripts/install-deps.sh tests; targets=() ;;
     *) echo "usage: windows.sh [tests]" >&2; exit 2 ;;
 esac

@@ -27,6 +27,15 @@ std::wstring ProgramName()
     return name.substr(0, name.rfind(L'.'));
 }
 
+// The icon that the program file carries (packaging/windows), at the size Windows
+// asks for: it is outlined, so it stays visible on a dark taskbar, where the
+// pictures' black squares vanish. Null in a program without it, as the test tools.
+HICON ProgramIcon(int width, int height)
+{
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(width), GetSystemMetrics(height), 0));
+}
+
 } // namespace
 
 TApplication::TApplication(int&, char**)
@@ -60,8 +69,12 @@ void TApplication::SetTitle(const std::string& utf8)
 
 void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
 {
-    smallIcon_ = IconFromPicture(small16);
-    largeIcon_ = IconFromPicture(large32);
+    smallIcon_ = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
+    largeIcon_ = ProgramIcon(SM_CXICON, SM_CYICON);
+    if (!smallIcon_)
+        smallIcon_ = IconFromPicture(small16);
+    if (!largeIcon_)
+        largeIcon_ = IconFromPicture(large32);
     for (const auto& form : forms_)
         form->SetIcons(smallIcon_, largeIcon_);
 }

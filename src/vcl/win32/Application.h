@@ -28,7 +28,8 @@ public:
     static std::string Title();
     void SetTitle(const std::string& title);
 
-    // The icon of the forms, in the title bar and the taskbar.
+    // The icon of the forms, in the title bar and the taskbar: the one the program
+    // file carries, or the pictures where it carries none.
     void SetIcon(const TPicture& small16, const TPicture& large32);
 
     // Constructs a form owned by the application, stores it in `reference` and
