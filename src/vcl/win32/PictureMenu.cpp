@@ -91,8 +91,6 @@ void PictureMenu::Popup(POINT screen)
 
 void PictureMenu::Copy()
 {
-    if (!described_)
-        return;
     const PixelSurface shown = picture_.Shown();
     const std::vector<std::uint8_t> dib = Dib(shown);
     // Beside the bitmap, the PNG file's bytes, which programs that know PNG prefer.
