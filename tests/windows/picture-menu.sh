@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The picture's menu in the Windows program under Wine. Before a run has drawn
-# anything, Ctrl+S and the menu's save entry open no dialog. After one, Ctrl+S
-# opens Windows' save dialog on the suggested name in the user's pictures
-# folder, and Enter saves there; a path typed in its place saves there, and the
-# menu key's "Bild speichern unter …" then starts in that folder. Each file is
-# exactly render-run's picture at the paint box's size, with its title, and the
-# status line names it. "Bild kopieren" from a right click on the picture puts
-# the same pixels on the clipboard, which X programs read as a BMP image and as
-# PNG.
+# anything, Ctrl+S and the menu's save entry open no dialog. After one, a field
+# keeps its own menu, and Ctrl+S, also from a field, opens Windows' save dialog
+# on the suggested name in the user's pictures folder, and Enter saves there; a
+# path typed in its place saves there, and the menu key's "Bild speichern unter
+# …" then starts in that folder. Each file is exactly render-run's picture at
+# the paint box's size, with its title, and the status line names it. "Bild
+# kopieren" from a right click on the picture puts the same pixels on the
+# clipboard, which X programs read as a BMP image and as PNG.
 #
 # usage: picture-menu.sh KOLBRIN.EXE RENDER_RUN.EXE PEEK.EXE PNG_DECODE.PY
 set -euo pipefail
@@ -45,6 +45,15 @@ dialog_shows && fail "the save dialog opened before anything was drawn"
 xdotool key Return
 expect_picture 192 100 14 5
 
+# In a field, Shift+F10 opens the field's own menu, which Esc closes; Ctrl+S
+# still saves the picture.
+xdotool key alt+z shift+F10
+sleep 1
+xdotool key s
+sleep 1
+dialog_shows && fail "Shift+F10 in a field opened the picture's menu"
+xdotool key Escape
+
 # Ctrl+S and Enter: the suggested name in the pictures folder.
 xdotool key ctrl+s
 wait_long dialog_shows || fail "Ctrl+S opened no save dialog"
@@ -68,7 +77,9 @@ grep -qxF "Title=Pascal'sches Dreieck: 100 Zeilen, durch 14 teilbare Zahlen mark
     || fail "the saved title is: $(grep Title= "$work/texts.txt")"
 cmp -s "$suggested" "$work/Bild.png" || fail "the two saves of one picture differ"
 
-# The menu key's save entry, in the folder of the last save.
+# Out of the field onto "Ende": the menu key's save entry, in the folder of the
+# last save.
+xdotool key shift+Tab
 xdotool key Menu
 sleep 1
 xdotool key s
