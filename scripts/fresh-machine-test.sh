@@ -50,12 +50,6 @@ mounted=()
 passed=no
 cleanup() {
     set +e
-    # Whatever the tests left running in the new system (a session bus, an X
-    # server) would keep its mounts busy.
-    local p
-    for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill -KILL "${p#/proc/}" 2>/dev/null
-    done
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -R "${mounted[i]}" || umount -R -l "${mounted[i]}"
@@ -78,7 +72,7 @@ for suite in bookworm-updates bookworm-security; do
     [ -z "$uri" ] || echo "deb $uri $suite main" >>"$root/etc/apt/sources.list"
 done
 
-for fs in proc dev sys; do
+for fs in dev sys; do
     mount --rbind "/$fs" "$root/$fs"
     mount --make-rslave "$root/$fs"
     mounted+=("$root/$fs")
@@ -90,7 +84,11 @@ git -C "$root/root/kolbrin" checkout -q "$commit"
 
 echo "== bash scripts/test.sh"
 start=$SECONDS
-chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
+# Its own process space, as on a machine of its own: processes here can neither
+# see nor signal those of the tests, and whatever the tests leave running ends
+# with them.
+unshare --pid --fork --mount-proc="$root/proc" chroot "$root" \
+    /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     bash -c 'cd /root/kolbrin && bash scripts/test.sh'
 passed=yes
