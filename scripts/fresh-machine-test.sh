@@ -39,17 +39,17 @@ apt_uri_for() {
 [ "$(id -u)" -eq 0 ] || { echo "fresh-machine-test.sh needs root (debootstrap, mount, chroot)" >&2; exit 2; }
 mirror=$(apt_uri_for bookworm)
 [ -n "$mirror" ] || { echo "no apt source for bookworm on this machine" >&2; exit 2; }
-command -v debootstrap >/dev/null || {
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap
-}
+bash scripts/install-deps.sh fresh-machine
 
 commit=$(git rev-parse HEAD)
 root=$(mktemp -d /var/tmp/kolbrin-fresh-machine.XXXXXX)
+chmod 755 "$root" # its root folder, open to its users as on any system
 mounted=()
+slirp=""
 passed=no
 cleanup() {
     set +e
+    [ -z "$slirp" ] || kill "$slirp" 2>/dev/null
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount -R "${mounted[i]}" || umount -R -l "${mounted[i]}"
@@ -84,13 +84,24 @@ git -C "$root/root/kolbrin" checkout -q "$commit"
 
 echo "== bash scripts/test.sh"
 start=$SECONDS
-# Its own process space, as on a machine of its own: processes here can neither
-# see nor signal those of the tests, and whatever the tests leave running ends
-# with them.
-unshare --pid --fork --mount-proc="$root/proc" chroot "$root" \
-    /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="${TERM:-dumb}" \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    bash -c 'cd /root/kolbrin && bash scripts/test.sh'
+# A machine of its own: its own processes, and its own network, in whose namespace
+# the sockets of its X servers and buses are named, so that nothing on this machine
+# reaches them. slirp4netns connects that network to this machine's. Whatever the
+# tests leave running ends with them.
+unshare --net --pid --fork --mount-proc="$root/proc" bash -c '
+    for _ in $(seq 300); do
+        [ -z "$(ip -4 route show default)" ] || break
+        sleep 0.1
+    done
+    [ -n "$(ip -4 route show default)" ] || { echo "the new system has no network" >&2; exit 1; }
+    exec chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="$2" \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        bash -c "cd /root/kolbrin && bash scripts/test.sh"' - "$root" "${TERM:-dumb}" &
+machine=$!
+while [ "$(readlink "/proc/$machine/ns/net")" = "$(readlink /proc/self/ns/net)" ]; do sleep 0.1; done
+slirp4netns --configure --mtu=65520 --disable-host-loopback "$machine" tap0 >/dev/null &
+slirp=$!
+wait "$machine"
 passed=yes
 minutes() { echo "$(($1 / 60)) min $(($1 % 60)) s"; }
 echo "== the test command passed on a fresh machine in $(minutes $((SECONDS - start))), $(minutes "$SECONDS") with the set-up"

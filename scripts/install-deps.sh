@@ -4,6 +4,8 @@
 #   install-deps.sh package   that and building its Debian package
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer
+#   install-deps.sh fresh-machine   what fresh-machine-test.sh needs on the machine
+#                             that hosts the new one
 set -euo pipefail
 
 program=(
@@ -13,19 +15,21 @@ program=(
 package=(dpkg-dev file)
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm
     xvfb xauth jwm xdotool x11-utils imagemagick
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
 )
+fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in
     "") packages=("${program[@]}") ;;
     package) packages=("${program[@]}" "${package[@]}") ;;
     tests) packages=("${program[@]}" "${package[@]}" "${tests[@]}") ;;
-    *) echo "usage: install-deps.sh [package|tests]" >&2; exit 2 ;;
+    fresh-machine) packages=("${fresh_machine[@]}") ;;
+    *) echo "usage: install-deps.sh [package|tests|fresh-machine]" >&2; exit 2 ;;
 esac
 
 missing=()
