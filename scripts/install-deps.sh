@@ -2,8 +2,9 @@
 # Installs the Debian packages Kolbrin needs, skipping those already there:
 #   install-deps.sh           building and running the program
 #   install-deps.sh package   that and building its Debian package
+#   install-deps.sh windows   cross-building the Windows program
 #   install-deps.sh tests     all that and building and running every test,
-#                             benchmark and fuzzer
+#                             benchmark and fuzzer, the Windows ones under Wine
 #   install-deps.sh fresh-machine   what fresh-machine-test.sh needs on the machine
 #                             that hosts the new one
 set -euo pipefail
@@ -13,6 +14,7 @@ program=(
     qt6-base-dev libfontconfig-dev fonts-liberation
 )
 package=(dpkg-dev file)
+windows=(cmake ninja-build g++-mingw-w64-x86-64 python3)
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev llvm
@@ -21,15 +23,17 @@ tests=(
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
     g++-aarch64-linux-gnu qemu-user
+    googletest wine wine64
 )
 fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in
     "") packages=("${program[@]}") ;;
     package) packages=("${program[@]}" "${package[@]}") ;;
-    tests) packages=("${program[@]}" "${package[@]}" "${tests[@]}") ;;
+    windows) packages=("${windows[@]}") ;;
+    tests) packages=("${program[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
     fresh-machine) packages=("${fresh_machine[@]}") ;;
-    *) echo "usage: install-deps.sh [package|tests|fresh-machine]" >&2; exit 2 ;;
+    *) echo "usage: install-deps.sh [package|windows|tests|fresh-machine]" >&2; exit 2 ;;
 esac
 
 missing=()

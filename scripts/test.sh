@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Kolbrin and runs every test: once in a plain build and once with clang
 # under AddressSanitizer and UndefinedBehaviorSanitizer, where any finding fails.
-# Only the clang build has the fuzzers; each runs there for 30 seconds. Last, the
+# Only the clang build has the fuzzers; each runs there for 30 seconds. Then the
+# Windows program and its tests are cross-built and run under Wine. Last, the
 # core and its tests are cross-built for 64-bit ARM and run under qemu. The
 # Debian package is built with Debian's own flags whatever the build, so only the
 # plain build's run builds and reviews it.
@@ -25,7 +26,9 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
     build_and_test build-sanitize '^debian_package_' -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
-cmake -S cmake/core-only -B build-aarch64 -G Ninja -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+bash scripts/windows.sh tests
+
+cmake -S . -B build-aarch64 -G Ninja -DKOLBRIN_UI=none -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake"
 cmake --build build-aarch64
 ctest --test-dir build-aarch64 --output-on-failure --timeout 900

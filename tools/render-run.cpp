@@ -16,17 +16,21 @@
 #include "Kernels.h"
 #include "OffscreenWindow.h"
 #include "TriangleRun.h"
+#include "Utf8Arguments.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 bool WritePpm(const PixelSurface& surface, const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary);
+    // The path is UTF-8 on every system, Windows included.
+    std::ofstream out(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary);
     out << "P6\n" << surface.Width() << ' ' << surface.Height() << "\n255\n";
     for (int y = 0; y < surface.Height(); ++y) {
         for (int x = 0; x < surface.Width(); ++x) {
@@ -39,9 +43,9 @@ bool WritePpm(const PixelSurface& surface, const std::string& path)
 }
 
 // A whole number from 1 to max, or the tool ends with 2 naming what it is.
-int Count(const char* text, int max, const char* what)
+int Count(const std::string& text, int max, const char* what)
 {
-    const int value = std::atoi(text);
+    const int value = std::atoi(text.c_str());
     if (value < 1 || value > max) {
         std::cerr << "render-run: " << what << " run from 1 to " << max << ", not '" << text << "'\n";
         std::exit(2);
@@ -53,7 +57,8 @@ int Count(const char* text, int max, const char* what)
 
 int main(int argc, char** argv)
 {
-    if (argc != 7 && argc != 8) {
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    if (arguments.size() != 7 && arguments.size() != 8) {
         std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]\n";
         return 2;
     }
@@ -61,11 +66,11 @@ int main(int argc, char** argv)
         std::cerr << "render-run: " << ProcessKernels().Refusal << '\n';
         return 2;
     }
-    const int repeat = argc == 8 ? Count(argv[7], 1000000, "repeat counts") : 1;
-    OffscreenWindow window(Count(argv[4], 16384, "paint box sizes"), Count(argv[5], 16384, "paint box sizes"));
-    window.Zeilen = argv[1];
-    window.Modul = argv[2];
-    window.PSize = argv[3];
+    const int repeat = arguments.size() == 8 ? Count(arguments[7], 1000000, "repeat counts") : 1;
+    OffscreenWindow window(Count(arguments[4], 16384, "paint box sizes"), Count(arguments[5], 16384, "paint box sizes"));
+    window.Zeilen = arguments[1];
+    window.Modul = arguments[2];
+    window.PSize = arguments[3];
     try {
         for (int run = 0; run < repeat; ++run)
             RunTriangle(window);
@@ -73,8 +78,8 @@ int main(int argc, char** argv)
         std::cout << "error=" << e.Message() << '\n';
         return 1;
     }
-    if (!WritePpm(window.Canvas.Surface(), argv[6])) {
-        std::cerr << "render-run: cannot write " << argv[6] << '\n';
+    if (!WritePpm(window.Canvas.Surface(), arguments[6])) {
+        std::cerr << "render-run: cannot write " << arguments[6] << '\n';
         return 2;
     }
     std::cout << "msg=" << window.Msg << "\nreadout=" << window.MaxUsed << '\n';

@@ -25,11 +25,11 @@ const NamedImage Images[] = {
 
 } // namespace
 
-QPixmap Image(const char* name)
+TPicture Image(const char* name)
 {
     for (const NamedImage& image : Images) {
         if (std::strcmp(image.name, name) == 0)
-            return QPixmap(image.xpm);
+            return PictureFromXpm(image.xpm);
     }
-    return QPixmap();
+    return TPicture();
 }

@@ -2,25 +2,25 @@
 
 #include "Debugger.h"
 #include "Screen.h"
+#include "Shell.h"
 #include "TriangleRun.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <string>
 
 TfrmMain* frmMain = nullptr;
 
-TfrmMain::TfrmMain(QWidget* Owner)
+TfrmMain::TfrmMain(TComponent* Owner)
     : TForm(Owner)
 {
     setupUi(this);
     // The events of the form and its controls, each to its handler below.
-    connect(this, &TForm::OnCreate, this, &TfrmMain::FormCreate);
-    connect(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick);
-    connect(btnClose, &TBitBtn::OnClick, this, &TfrmMain::btnCloseClick);
-    connect(lblMorvane, &TLabel::OnClick, this, &TfrmMain::lblMorvaneClick);
+    Bind(this, &TForm::OnCreate, this, &TfrmMain::FormCreate);
+    Bind(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick);
+    Bind(btnClose, &TBitBtn::OnClick, this, &TfrmMain::btnCloseClick);
+    Bind(lblMorvane, &TLabel::OnClick, this, &TfrmMain::lblMorvaneClick);
 
     // The readout is for whoever debugs the program.
-    lblMaxUsed->setVisible(IsDebuggerPresent());
+    lblMaxUsed->SetVisible(IsDebuggerPresent());
 }
 
 void TfrmMain::FormCreate(TObject*)
@@ -35,8 +35,8 @@ void TfrmMain::btnGoClick(TObject*)
 
 void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor)
 {
-    Bild->setAccessibleDescription(
-        QString("Zeilen: %1. Markiert: die durch %2 teilbaren Zahlen.").arg(rows).arg(divisor));
+    Bild->SetDescription("Zeilen: " + std::to_string(rows) + ". Markiert: die durch " + std::to_string(divisor)
+                         + " teilbaren Zahlen.");
 }
 
 void TfrmMain::btnCloseClick(TObject*)
@@ -46,8 +46,7 @@ void TfrmMain::btnCloseClick(TObject*)
 
 void TfrmMain::lblMorvaneClick(TObject*)
 {
-    // Handed to the desktop's opener without a shell; whether it succeeds shows nowhere.
-    QDesktopServices::openUrl(QUrl(MakerUrl));
+    ShellOpen(MakerUrl);
 }
 
 void TfrmMain::SetCursor(TCursor cursor)

@@ -13,10 +13,8 @@
 inline constexpr const char* MakerUrl = "https://www.example.org/kolbrin";
 
 class TfrmMain : public TForm, public Ui::TfrmMain, private TriangleWindow {
-    Q_OBJECT
-
 public:
-    explicit TfrmMain(QWidget* Owner = nullptr);
+    explicit TfrmMain(TComponent* Owner = nullptr);
 
     void FormCreate(TObject* Sender);
     void btnGoClick(TObject* Sender);
@@ -27,14 +25,14 @@ private:
     std::string ZeilenText() const override { return txtZeilen->Text(); }
     std::string ModulText() const override { return txtModul->Text(); }
     std::string PSizeText() const override { return txtPSize->Text(); }
-    void FocusZeilen() override { txtZeilen->setFocus(Qt::OtherFocusReason); }
-    void FocusPSize() override { txtPSize->setFocus(Qt::OtherFocusReason); }
-    void SetMsg(const std::string& text) override { lblMsg->SetCaption(QString::fromStdString(text)); }
-    void SetMaxUsed(const std::string& text) override { lblMaxUsed->SetCaption(QString::fromStdString(text)); }
+    void FocusZeilen() override { txtZeilen->SetFocus(); }
+    void FocusPSize() override { txtPSize->SetFocus(); }
+    void SetMsg(const std::string& text) override { lblMsg->SetCaption(text); }
+    void SetMaxUsed(const std::string& text) override { lblMaxUsed->SetCaption(text); }
     void SetGoEnabled(bool enabled) override { btnGo->SetEnabled(enabled); }
     void SetCloseEnabled(bool enabled) override { btnClose->SetEnabled(enabled); }
-    void SetStopVisible(bool visible) override { btnStop->setVisible(visible); }
-    void BringStopToFront() override { btnStop->raise(); }
+    void SetStopVisible(bool visible) override { btnStop->SetVisible(visible); }
+    void BringStopToFront() override { btnStop->BringToFront(); }
     void SetCursor(TCursor cursor) override;
     TCanvas& BildCanvas() override { return Bild->Canvas(); }
     void ShowProgress() override { Bild->Present(); }

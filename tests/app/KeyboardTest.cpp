@@ -124,7 +124,7 @@ private slots:
         QFETCH(QString, focus);
         form->findChild<QWidget*>(focus)->setFocus();
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-            form->lblMsg->SetCaption("");
+            form->lblMsg->SetCaption(QString());
             Press(*form, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             QCOMPARE(form->lblMsg->text(), QString("Neue Werte eingeben und ab geht die Post..."));
             QVERIFY(form->isVisible());
@@ -175,7 +175,7 @@ private slots:
     {
         Press(*form, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(form.get()));
-        form->lblMsg->SetCaption("");
+        form->lblMsg->SetCaption(QString());
         Press(*form, Qt::Key_Return);
         QCOMPARE(form->lblMsg->text(), QString("Neue Werte eingeben und ab geht die Post..."));
         Press(*form, Qt::Key_Tab);

@@ -1,3 +1,4 @@
+#include "ErrorText.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
 #include "OffscreenWindow.h"
@@ -262,7 +263,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        QCOMPARE(TApplication::ErrorText(message.toStdString()), text);
+        QCOMPARE(QString::fromStdString(ErrorText(message.toStdString())), text);
     }
 
     void pictureSurvivesRepaintsAndResizes()

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMetaMethod>
 
+#include <string>
+
 // A text label. Its access key ("&" in the caption) moves the focus into the control
 // set as its buddy. With AutoSize the label is as large as its caption; without it
 // keeps its stored size and wraps words if told to. A caption that would not fit,
@@ -25,6 +27,8 @@ public:
     void SetAutoSize(bool value);
 
     void SetCaption(const QString& caption);
+    void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
+    void SetVisible(bool visible) { setVisible(visible); }
 
     // A label whose captions tell how things stand, offered to assistive technology
     // as the window's status line: Qt reports each new caption as a change of its

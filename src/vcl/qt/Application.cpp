@@ -1,26 +1,46 @@
 #include "Application.h"
 
 #include "Accessible.h"
+#include "ErrorText.h"
 #include "Exceptions.h"
 #include "Form.h"
 
+#include <QIcon>
 #include <QMessageBox>
+
+#include <fontconfig/fontconfig.h>
 
 #include <exception>
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : qt_(argc, argv)
+    : fontConfiguration_([] { FcInit(); })
+    , qt_(argc, argv)
 {
     Application = this;
     InstallAccessibleFactory();
+    // Ties the running window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(KOLBRIN_DESKTOP_ID);
+}
+
+void TApplication::SetIcon(const TPicture& small, const TPicture& large)
+{
+    QIcon icon(small);
+    icon.addPixmap(large);
+    QApplication::setWindowIcon(icon);
 }
 
 TApplication::~TApplication()
 {
     forms_.clear();
     Application = nullptr;
+}
+
+void TApplication::FontConfigurationRead()
+{
+    if (fontConfiguration_.joinable())
+        fontConfiguration_.join();
 }
 
 void TApplication::Adopt(std::unique_ptr<TForm> form)
@@ -63,19 +83,9 @@ void CallEventHandler(const std::function<void()>& handler)
 
 void TApplication::ShowException(const Exception& e)
 {
-    QMessageBox box(QMessageBox::Critical, Title(), ErrorText(e.Message()), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(ErrorText(e.Message())), QMessageBox::Ok,
                     QApplication::activeWindow());
     // The message may quote what the user typed: shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-QString TApplication::ErrorText(const std::string& message)
-{
-    QString text = QString::fromStdString(message);
-    // Characters compare by code point. A character beyond the basic plane ends in
-    // a low surrogate, which like every character beyond ASCII comes after ".".
-    if (!text.isEmpty() && text.back() > QChar(u'.'))
-        text += u'.';
-    return text;
 }

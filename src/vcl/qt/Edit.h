@@ -14,6 +14,9 @@ public:
 
     std::string Text() const { return text().toStdString(); }
 
+    // Takes the focus as from the program, which selects the whole text.
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Graphics.h"
+
 #include <QApplication>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class Exception;
@@ -26,13 +29,17 @@ public:
     // Names the application to the desktop and captions the error box; until set,
     // the program file's name.
     static QString Title() { return QCoreApplication::applicationName(); }
-    static void SetTitle(const QString& title) { QCoreApplication::setApplicationName(title); }
+    static void SetTitle(const std::string& title) { QCoreApplication::setApplicationName(QString::fromStdString(title)); }
+
+    // The icon of every window of the application, in two sizes.
+    static void SetIcon(const TPicture& small, const TPicture& large);
 
     // Constructs a form owned by the application, stores it in `reference` and
     // fires its creation event; the first form created is the main window.
     template <class Form>
     void CreateForm(Form*& reference)
     {
+        FontConfigurationRead();
         auto form = std::make_unique<Form>();
         reference = form.get();
         Adopt(std::move(form));
@@ -46,16 +53,18 @@ public:
     // as a warning.
     void Dispatch(const std::function<void()>& handler);
 
-    // The error box: caption Title(), the message, the stop icon, one OK button.
+    // The error box: caption Title(), the message (ErrorText), the stop icon, one OK
+    // button.
     void ShowException(const Exception& e);
 
-    // The error box's text: a message whose last character comes after "." in code
-    // point order gets one.
-    static QString ErrorText(const std::string& message);
-
 private:
+    void FontConfigurationRead();
     void Adopt(std::unique_ptr<TForm> form);
 
+    // The first text a window lays out makes Qt read the system's font
+    // configuration, which takes milliseconds; it is read alongside while Qt
+    // connects to the display, and is ready by the time the first form is made.
+    std::jthread fontConfiguration_;
     QApplication qt_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <string>
+
 // A drawing area whose canvas is kept: what was drawn survives every repaint, and a
 // resize keeps it in place while new area shows the window's background.
 class TPaintBox : public QWidget {
@@ -22,6 +24,9 @@ public:
     // as more would only slow the drawing down.
     void Present();
     static constexpr int PresentIntervalMs = 16;
+
+    // What the picture shows, for those who cannot see it.
+    void SetDescription(const std::string& text) { setAccessibleDescription(QString::fromStdString(text)); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -23,6 +23,9 @@ public:
     // Disabling the focused button leaves the focus on its form rather than letting
     // it wander to the next control.
     void SetEnabled(bool enabled);
+    void SetVisible(bool visible) { setVisible(visible); }
+    // In front of its siblings, over any it shares its place with.
+    void BringToFront() { raise(); }
 
 signals:
     void OnClick(TObject* Sender);

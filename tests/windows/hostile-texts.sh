@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The field texts that the Linux tests throw at the window, given to render-run.exe
+# under Wine and to the Linux render-run: both must answer alike, message line,
+# readout or error, and picture, so the Windows program reads every text as the
+# Linux one does.
+#
+# usage: hostile-texts.sh RENDER_RUN_EXE LINUX_RENDER_RUN
+set -euo pipefail
+windows=$1
+linux=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Wine reads the command line in the locale's character set.
+export LC_ALL=C.UTF-8
+
+texts=(
+    "" " " "+" "-" "+-3" "--3" "3-" "1 2" "abc" "0x1F" "1e3" "12a" "٣" "١٤" "１２" "Ⅻ" "ß" "²"
+    " 42 " "+0" "-0" "2147483647" "2147483648" "-2147483648" "-2147483649" "99999999999999999999"
+    "Größe" "😀" $'\t7' "7\\" "'" "%s" "%n%n"
+)
+failures=0
+check() {
+    local expected actual
+    expected=$("$linux" "$@" "$work/linux.ppm" 2>&1; echo "exit $?")
+    # A Windows program ends its lines with a carriage return and a line feed.
+    actual=$(wine "$windows" "$@" "$work/windows.ppm" 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")
+    if [ "$expected" != "$actual" ]; then
+        echo "FAIL: render-run $*: Linux said '$expected', Windows '$actual'" >&2
+        failures=$((failures + 1))
+    elif [ -e "$work/linux.ppm" ] && ! cmp -s "$work/linux.ppm" "$work/windows.ppm"; then
+        echo "FAIL: render-run $*: the pictures differ" >&2
+        failures=$((failures + 1))
+    fi
+    rm -f "$work/linux.ppm" "$work/windows.ppm"
+}
+for text in "${texts[@]}"; do
+    check "$text" 14 5 64 64
+    check 9 "$text" 2 64 64
+    check 9 3 "$text" 64 64
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: ${#texts[@]} texts in each of the three fields answered alike"
