@@ -6,6 +6,8 @@
 #                             (its icon is drawn by a tool built with Qt here)
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer, the Windows ones under Wine
+#   install-deps.sh fresh-machine   what fresh-machine-test.sh needs on the machine
+#                             that hosts the new one
 set -euo pipefail
 
 program=(
@@ -19,7 +21,7 @@ windows=(
 )
 tests=(
     pkg-config libgtest-dev libbenchmark-dev libgmp-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev llvm
     xvfb xauth jwm xdotool x11-utils imagemagick xclip python3
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
@@ -27,13 +29,15 @@ tests=(
     g++-aarch64-linux-gnu qemu-user
     wine wine64 fonts-wine unzip
 )
+fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in
     "") packages=("${program[@]}") ;;
     package) packages=("${program[@]}" "${package[@]}") ;;
     windows) packages=("${windows[@]}") ;;
     tests) packages=("${program[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
-    *) echo "usage: install-deps.sh [package|windows|tests]" >&2; exit 2 ;;
+    fresh-machine) packages=("${fresh_machine[@]}") ;;
+    *) echo "usage: install-deps.sh [package|windows|tests|fresh-machine]" >&2; exit 2 ;;
 esac
 
 missing=()
