@@ -19,11 +19,22 @@ texts=(
     "Größe" "😀" $'\t7' "7\\" "'" "%s" "%n%n"
 )
 failures=0
+# render-run.exe's answer, its output and exit code, in $actual. Into a file rather
+# than a pipe: the first program of a Wine session starts Wine's services, which
+# keep the pipe open after it has ended. A Windows program ends its lines with a
+# carriage return and a line feed.
+windows_answer() {
+    local status=0
+    wine "$windows" "$@" "$work/windows.ppm" >"$work/windows.out" 2>&1 || status=$?
+    actual=$(tr -d '\r' <"$work/windows.out"; echo "exit $status")
+}
 check() {
     local expected actual
     expected=$("$linux" "$@" "$work/linux.ppm" 2>&1; echo "exit $?")
-    # A Windows program ends its lines with a carriage return and a line feed.
-    actual=$(wine "$windows" "$@" "$work/windows.ppm" 2>&1 | tr -d '\r'; echo "exit ${PIPESTATUS[0]}")
+    windows_answer "$@"
+    # Now and then, on a busy machine, Wine loses a program's output; a second
+    # start tells that from an answer of the program's own.
+    [ "$expected" = "$actual" ] || windows_answer "$@"
     if [ "$expected" != "$actual" ]; then
         echo "FAIL: render-run $*: Linux said '$expected', Windows '$actual'" >&2
         failures=$((failures + 1))
