@@ -39,6 +39,9 @@ void TApplication::SetIcon(const TPicture& small, const TPicture& large)
 
 TApplication::~TApplication()
 {
+    // Qt winds its fonts down with the application; the reading alongside must be
+    // over by then, or what it read outlives Qt's clean-up.
+    FontConfigurationRead();
     forms_.clear();
     Application = nullptr;
 }
