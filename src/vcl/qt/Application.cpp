@@ -82,14 +82,6 @@ void TApplication::Dispatch(const std::function<void()>& handler)
     }
 }
 
-void CallEventHandler(const std::function<void()>& handler)
-{
-    if (Application)
-        Application->Dispatch(handler);
-    else
-        handler();
-}
-
 void TApplication::ShowException(const Exception& e)
 {
     QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(ErrorText(e.Message())), QMessageBox::Ok,

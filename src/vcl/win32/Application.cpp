@@ -120,14 +120,6 @@ void TApplication::Dispatch(const std::function<void()>& handler)
     }
 }
 
-void CallEventHandler(const std::function<void()>& handler)
-{
-    if (Application)
-        Application->Dispatch(handler);
-    else
-        handler();
-}
-
 void TApplication::ShowException(const Exception& e)
 {
     std::wstring text = Wide(ErrorText(e.Message()));

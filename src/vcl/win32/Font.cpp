@@ -11,14 +11,14 @@ HFONT TFont::Handle(UINT dpi) const
     const int pixels = -MulDiv(Height, int(dpi), 96);
     HFONT& font = made[{Family, pixels, Bold, Underline}];
     if (!font) {
-        LOGFONTW spec{};
-        spec.lfHeight = pixels;
-        spec.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
-        spec.lfUnderline = Underline;
-        spec.lfCharSet = DEFAULT_CHARSET;
-        spec.lfQuality = DEFAULT_QUALITY;
-        Family.copy(spec.lfFaceName, LF_FACESIZE - 1);
-        font = CreateFontIndirectW(&spec);
+        LOGFONTW logFont{};
+        logFont.lfHeight = pixels;
+        logFont.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
+        logFont.lfUnderline = Underline;
+        logFont.lfCharSet = DEFAULT_CHARSET;
+        logFont.lfQuality = DEFAULT_QUALITY;
+        Family.copy(logFont.lfFaceName, LF_FACESIZE - 1);
+        font = CreateFontIndirectW(&logFont);
     }
     return font;
 }
