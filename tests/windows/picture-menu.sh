@@ -33,21 +33,24 @@ start_xvfb
 start_program "$kolbrin"
 
 # Nothing drawn yet: neither Ctrl+S nor the menu's disabled entry opens the
-# dialog; its letter closes the menu. Tab then takes the focus from "Los" to
-# "Ende" once the keys before it are done, unless a dialog has taken them.
+# dialog; its letter closes the menu. Each time a Tab or Shift+Tab after it
+# moves the focus once the keys before it are done, unless a dialog took them.
+no_dialog_after() {
+    settled() { dialog_shows || [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
+    wait_long settled "$1" || fail "the focus is on '$(wine "$peek" focus Kolbrin | tr -d '\r')', not on '$1'"
+    ! dialog_shows || fail "$2 opened the save dialog before anything was drawn"
+}
 focus_is "Button Los"
-xdotool key ctrl+s shift+F10
+xdotool key ctrl+s Tab
+no_dialog_after "Button Ende" Ctrl+S
+xdotool key shift+F10
 menu_opens Shift+F10
 xdotool key s
 menu_closes "The disabled entry's letter"
-xdotool key Tab
-done_or_dialog() { dialog_shows || [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "Button Ende" ]; }
-wait_long done_or_dialog || fail "Tab after the menu did not reach 'Ende'"
-dialog_shows && fail "the save dialog opened before anything was drawn"
+xdotool key shift+Tab
+no_dialog_after "Button Los" "The menu's disabled save entry"
 
 # Back on "Los", Enter runs the stored values.
-xdotool key shift+Tab
-focus_is "Button Los"
 xdotool key Return
 expect_picture 192 100 14 5
 
