@@ -60,10 +60,10 @@ void PictureMenu::SaveAs()
     const QString chosen = dialog.selectedFiles().front();
 
     saving_.Save(picture_->Shown(), facts_, path(QFileInfo(chosen).absoluteFilePath()),
-                 [this](const std::string& status) { Report(QString::fromStdString(status)); });
+                 [this](const std::string& status) { Report(status); });
 }
 
-void PictureMenu::Report(const QString& status)
+void PictureMenu::Report(const std::string& status)
 {
     if (auto* form = qobject_cast<TForm*>(picture_->window()))
         form->ShowStatus(status);

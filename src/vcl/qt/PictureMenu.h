@@ -32,7 +32,7 @@ public:
     void SaveAs();
 
 private:
-    void Report(const QString& status);
+    void Report(const std::string& status);
 
     TPaintBox* picture_;
     QMenu* menu_;
