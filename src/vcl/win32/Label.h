@@ -16,7 +16,8 @@ public:
     TNotifyEvent OnClick;
 
     void SetCaption(const std::string& utf8);
-    void SetVisible(bool visible);
+    // Shown or hidden, with the labels it overlaps repainted.
+    void SetVisible(bool visible) override;
 
     bool AutoSized() const override { return autoSize_; }
     void SetAutoSize(bool value);
