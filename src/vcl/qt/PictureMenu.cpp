@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "PaintBox.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -9,9 +10,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
-#include <cstring>
-
-PictureMenu::PictureMenu(QWidget* picture)
+PictureMenu::PictureMenu(TPaintBox* picture)
     : QObject(picture)
     , picture_(picture)
     , menu_(new QMenu(picture))
@@ -36,15 +35,14 @@ void PictureMenu::SetFacts(const PictureFacts& facts)
     save_->setEnabled(true);
 }
 
-QImage PictureMenu::Shown() const
-{
-    // Painted afresh, in device pixels, exactly as on the screen.
-    return picture_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 void PictureMenu::Copy()
 {
-    QGuiApplication::clipboard()->setImage(Shown());
+    // Qt's RGB32 is the canvas's 0xFFRRGGBB; the clipboard keeps a copy of its own.
+    const PixelSurface shown = picture_->Shown();
+    QGuiApplication::clipboard()->setImage(QImage(reinterpret_cast<const uchar*>(shown.Data()), shown.Width(),
+                                                  shown.Height(), shown.Width() * int(sizeof(PixelSurface::Pixel)),
+                                                  QImage::Format_RGB32)
+                                               .copy());
 }
 
 void PictureMenu::SaveAs()
@@ -61,13 +59,7 @@ void PictureMenu::SaveAs()
         return;
     const QString chosen = dialog.selectedFiles().front();
 
-    // The picture's pixels as the toolkit-free encoder takes them: Qt's RGB32 is
-    // the canvas's 0xFFRRGGBB.
-    const QImage shown = Shown();
-    PixelSurface pixels(shown.width(), shown.height(), 0);
-    for (int y = 0; y < shown.height(); ++y)
-        std::memcpy(pixels.Row(y), shown.constScanLine(y), std::size_t(shown.width()) * sizeof(PixelSurface::Pixel));
-    saving_.Save(pixels, facts_, path(QFileInfo(chosen).absoluteFilePath()),
+    saving_.Save(picture_->Shown(), facts_, path(QFileInfo(chosen).absoluteFilePath()),
                  [this](const std::string& status) { Report(status); });
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 class QAction;
+class TPaintBox;
 
 // The menu of a picture, on the right mouse button and the menu key: "Bild
 // kopieren" puts the picture on the clipboard, "Bild speichern unter …" (also
@@ -22,7 +23,7 @@ class PictureMenu : public QObject {
     Q_OBJECT
 
 public:
-    explicit PictureMenu(QWidget* picture);
+    explicit PictureMenu(TPaintBox* picture);
 
     void SetFacts(const PictureFacts& facts);
     void Popup(const QPoint& globalPos) { menu_->popup(globalPos); }
@@ -31,10 +32,9 @@ public:
     void SaveAs();
 
 private:
-    QImage Shown() const;
     void Report(const std::string& status);
 
-    QWidget* picture_;
+    TPaintBox* picture_;
     QMenu* menu_;
     QAction* copy_;
     QAction* save_;
