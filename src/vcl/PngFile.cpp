@@ -102,8 +102,10 @@ struct PngWriter::State {
             }
             return;
         }
-        std::fill(row, row + (scanline.size() - 1), 0);
-        const int perByte = 8 / depth;
+        // Pixels fill each byte from its highest bits on.
+        const int first = 8 - depth;
+        int shift = first;
+        std::uint8_t byte = 0;
         Pixel last = pixels[0];
         int index = IndexOf(last);
         for (int x = 0; x < width; ++x) {
@@ -112,8 +114,16 @@ struct PngWriter::State {
                 last = pixels[x];
                 index = IndexOf(last);
             }
-            row[x / perByte] |= std::uint8_t(index << (8 - depth * (x % perByte + 1)));
+            byte |= std::uint8_t(index << shift);
+            shift -= depth;
+            if (shift < 0) {
+                *row++ = byte;
+                byte = 0;
+                shift = first;
+            }
         }
+        if (shift != first)
+            *row = byte;
     }
 
     // Compresses the input given to zlib, handing each full buffer on as an IDAT
