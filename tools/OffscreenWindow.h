@@ -2,6 +2,7 @@
 
 #include "TriangleWindow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     TCursor Cursor = crDefault;
     TCanvas Canvas;
     int ProgressCalls = 0;
+    // What DescribePicture said, until the next ForgetPicture.
+    struct Shape {
+        std::int32_t Rows, Divisor, MarkerSize;
+    };
+    std::optional<Shape> Described;
 
     // Every change, in order: "lblMsg=…", "focus=txtPSize", "btnGo.Enabled=0", …
     std::vector<std::string> Log;
@@ -46,5 +52,10 @@ public:
     void SetCursor(TCursor cursor) override;
     TCanvas& BildCanvas() override { return Canvas; }
     void ShowProgress() override { ++ProgressCalls; }
-    void DescribePicture(std::int32_t, std::int32_t) override {} // no screen reader here
+    // No screen reader here: only whether the picture is a finished run's.
+    void ForgetPicture() override { Described.reset(); }
+    void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) override
+    {
+        Described = Shape{rows, divisor, markerSize};
+    }
 };

@@ -5,6 +5,16 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string NameOf(const fs::path& file)
+{
+    const std::u8string name = file.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+} // namespace
+
 fs::path PictureSaving::StartFolder(const fs::path& pictures, const fs::path& home) const
 {
     if (!lastFolder_.empty())
@@ -24,6 +34,22 @@ void PictureSaving::Save(const PixelSurface& shown, const PictureFacts& facts, c
         throw;
     }
     lastFolder_ = file.parent_path();
-    const std::u8string name = file.filename().u8string();
-    report("Bild gespeichert als „" + std::string(name.begin(), name.end()) + "“.");
+    report("Bild gespeichert als „" + NameOf(file) + "“.");
+}
+
+bool PictureSaving::SaveWhole(const PictureFacts& facts, const fs::path& file, const SaveProgress& progress,
+                              const std::function<void(const std::string&)>& report)
+{
+    try {
+        if (!SaveWholeTriangle(facts, file, progress)) {
+            report("Speichern abgebrochen, nichts geschrieben.");
+            return false;
+        }
+    } catch (const EWriteError& e) {
+        report("Bild nicht gespeichert: " + e.Reason() + ".");
+        throw;
+    }
+    lastFolder_ = file.parent_path();
+    report("Ganzes Dreieck gespeichert als „" + NameOf(file) + "“.");
+    return true;
 }

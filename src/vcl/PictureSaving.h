@@ -2,6 +2,7 @@
 
 #include "PictureFacts.h"
 #include "PixelSurface.h"
+#include "WholeTriangle.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,13 @@ public:
     // for the error box.
     void Save(const PixelSurface& shown, const PictureFacts& facts, const std::filesystem::path& file,
               const std::function<void(const std::string&)>& report);
+
+    // Writes the facts' whole triangle as the PNG file `file` (SaveWholeTriangle),
+    // reporting as Save does: "Ganzes Dreieck gespeichert als „…“." or why it
+    // failed, after which the EWriteError goes on. A save that `progress` cancels
+    // reports "Speichern abgebrochen, nichts geschrieben." and returns false.
+    bool SaveWhole(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress,
+                   const std::function<void(const std::string&)>& report);
 
 private:
     std::filesystem::path lastFolder_;
