@@ -12,9 +12,10 @@ struct LimbWeights {
     // Every weight is at most this: a whole number's weighed sum then fits 32 bits.
     static constexpr std::uint32_t NarrowLimit = UINT32_MAX / (XLongInt::Capacity * (XLongInt::Base - 1));
 
-    std::uint32_t Of[Padded];
+    // Aligned to a cache line, as the vector kernels read them in whole lines.
+    alignas(64) std::uint32_t Of[Padded];
     bool Narrow;
-    std::int16_t Short[Padded];  // the same where Narrow, for 16-bit products
+    alignas(64) std::int16_t Short[Padded];  // the same where Narrow, for 16-bit products
 };
 
 // Pascal's rule on a row in place, weighing each new number in the same pass over

@@ -45,6 +45,13 @@ struct BlockKernel {
     static constexpr int MaxBlocks = TailStart / Lanes + 1;
     static_assert(XLongInt::Capacity > TailStart && MaxBlocks <= 13);
 
+    // Keeps the compiler from reordering the additions into `weighed`: it would
+    // hold every block's products to add them up in a tree at the end, more
+    // registers than there are, and spill them to the stack, where loads of 32
+    // and 64 bytes cross cache lines when the stack is aligned to only 16 (as
+    // GCC leaves it on Windows).
+    static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
+
     // The given blocks one after the other; returns the last one's limbs.
     template <bool Narrow, int... Block>
     static KOLBRIN_KERNEL_INLINE Vector AddBlocks(std::integer_sequence<int, Block...>, XLongInt& sum,
@@ -54,7 +61,8 @@ struct BlockKernel {
         Vector limbs;
         ((limbs = Set::template AddBlock<Narrow, Block * Lanes == TailStart>(
               sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, weights.Of + Block * Lanes, below, weighed,
-              highest)),
+              highest),
+          InOrder(weighed)),
          ...);
         return limbs;
     }
