@@ -60,7 +60,7 @@ struct Weighing {
 Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
                  const std::uint32_t* __restrict weights, std::int32_t end)
 {
-    RawSums raw;
+    alignas(64) RawSums raw;
     RawSumsOf(sum, addend, end, raw);
     std::uint64_t weighed = 0;
     std::uint32_t missed = 0;
@@ -78,9 +78,10 @@ Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict ad
 // carrying and Addend[k + 1] limb k of the addend, for limbs 0 … End − 1. A row's
 // addend is the next step's sum, so each step makes the next one's from its
 // addend and the number below it, and every number is narrowed once.
+// Both arrays start a cache line, as the numbers do, wherever the stack puts them.
 struct NarrowStep {
-    std::int16_t Raw[XLongInt::Capacity + 1];
-    std::int16_t Addend[XLongInt::Capacity + 1];
+    alignas(64) std::int16_t Raw[XLongInt::Capacity + 1];
+    alignas(64) std::int16_t Addend[XLongInt::Capacity + 1];
     std::int32_t End;
 };
 
