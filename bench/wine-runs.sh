@@ -7,7 +7,8 @@
 # take turns, TURNS times (default 5), each turn three rounds of every run;
 # prints, for each set and divisor, the median over the turns of the computation
 # without drawing and of the whole run, on Linux and under Wine, with the ratio
-# Windows / Linux, and then Wine's start on its own (a run of no rows).
+# Windows / Linux and the least and most of the turns' ratios, and then Wine's
+# start on its own (a run of no rows).
 # The kernels are the same code, so the ratio shows what the other compiler and
 # its runtime cost.
 set -euo pipefail
@@ -25,21 +26,22 @@ wineboot -i >/dev/null 2>&1
 
 . "$(dirname "$0")/runs.sh"
 
-# "SYSTEM SET DIVISOR WHOLE COMPUTATION" for each line of compare_runs' table.
+# "SYSTEM SET DIVISOR WHOLE COMPUTATION TURN" for each line of compare_runs' table.
 table() {
-    awk -v os="$1" '
+    awk -v os="$1" -v turn="$2" '
         /^d = / { d = $3; sub(":", "", d) }
         /^  [a-z0-9]+ +[0-9.]+ ms/ { n = 0; for (i = 2; i < NF; ++i) if ($(i + 1) == "ms") v[++n] = $i
-                                     print os, $1, d, v[1], v[2] }'
+                                     print os, $1, d, v[1], v[2], turn }'
 }
 
 for ((turn = 0; turn < turns; ++turn)); do
-    "$build/bench/compare_runs" 3 | table linux >>"$out/times"
-    wine "$windows/bench/compare_runs.exe" 3 | tr -d '\r' | table windows >>"$out/times"
+    "$build/bench/compare_runs" 3 | table linux $turn >>"$out/times"
+    wine "$windows/bench/compare_runs.exe" 3 | tr -d '\r' | table windows $turn >>"$out/times"
 done
 
-printf '%-9s %11s  %29s  %29s\n' "" "" "computation, ms" "whole run, ms"
-printf '%-9s %11s  %9s %9s %9s  %9s %9s %9s\n' set divisor Linux Windows ratio Linux Windows ratio
+printf '%-9s %11s  %29s  %29s  %s\n' "" "" "computation, ms" "whole run, ms" "computation's ratio"
+printf '%-9s %11s  %9s %9s %9s  %9s %9s %9s  %s\n' set divisor Linux Windows ratio Linux Windows ratio \
+    "turn by turn, least-most"
 for set in "${sets[@]}"; do
     for d in $(awk -v s="$set" '$2 == s && $1 == "linux" { print $3 }' "$out/times" | awk '!seen[$0]++'); do
         values=()
@@ -50,9 +52,13 @@ for set in "${sets[@]}"; do
                 values+=("$(median "$out/column")")
             done
         done
-        printf '%-9s %11s  %9.2f %9.2f %8.3fx  %9.2f %9.2f %8.3fx\n' "$set" "$d" "${values[0]}" "${values[2]}" \
+        spread=$(awk -v s="$set" -v d="$d" '$2 == s && $3 == d { t[$6, $1] = $5 }
+            END { for (i = 0; (i, "linux") in t; ++i) { r = t[i, "windows"] / t[i, "linux"]
+                                                        if (i == 0 || r < lo) lo = r; if (i == 0 || r > hi) hi = r }
+                  printf "%.2f-%.2f", lo, hi }' "$out/times")
+        printf '%-9s %11s  %9.2f %9.2f %8.3fx  %9.2f %9.2f %8.3fx  %s\n' "$set" "$d" "${values[0]}" "${values[2]}" \
             "$(awk "BEGIN { print ${values[2]} / ${values[0]} }")" "${values[1]}" "${values[3]}" \
-            "$(awk "BEGIN { print ${values[3]} / ${values[1]} }")"
+            "$(awk "BEGIN { print ${values[3]} / ${values[1]} }")" "$spread"
     done
 done
 
