@@ -3,8 +3,9 @@
 #
 # The core's objects may use AVX instructions only inside the AVX kernel files
 # (their names hold Avx2 or Avx512), and there only in functions of the file's
-# anonymous namespace (or instances of templates for its types), which nothing
-# outside the file can call or share. An inline function of a shared header
+# anonymous namespace (or instances of templates for its types) and in the
+# compiler's intrinsics, static in its headers, which an unoptimised build keeps
+# as functions: nothing outside the file can call or share those. An inline function of a shared header
 # compiled there with AVX would be a weak symbol that the linker may pick for the
 # baseline path too; an AVX instruction anywhere else would stop the program on
 # a processor without AVX.
@@ -26,7 +27,7 @@ for object in "$@"; do
             echo "$name: no AVX instructions found; is $objdump reading it?"
             status=1
         fi
-        outside=$(grep -v '(anonymous namespace)::' <<<"$found" || true)
+        outside=$(grep -v -e '(anonymous namespace)::' -e ' <_mm[0-9]*_[a-z0-9_]*(' <<<"$found" || true)
         if [ -n "$outside" ]; then
             echo "$name: AVX instructions in functions that other files may share:"
             echo "$outside"
