@@ -68,10 +68,10 @@ void PictureMenu::SaveAs()
     for (int y = 0; y < shown.height(); ++y)
         std::memcpy(pixels.Row(y), shown.constScanLine(y), std::size_t(shown.width()) * sizeof(PixelSurface::Pixel));
     saving_.Save(pixels, facts_, path(QFileInfo(chosen).absoluteFilePath()),
-                 [this](const std::string& status) { Report(QString::fromStdString(status)); });
+                 [this](const std::string& status) { Report(status); });
 }
 
-void PictureMenu::Report(const QString& status)
+void PictureMenu::Report(const std::string& status)
 {
     if (auto* form = qobject_cast<TForm*>(picture_->window()))
         form->ShowStatus(status);

@@ -32,7 +32,7 @@ public:
 
 private:
     QImage Shown() const;
-    void Report(const QString& status);
+    void Report(const std::string& status);
 
     QWidget* picture_;
     QMenu* menu_;

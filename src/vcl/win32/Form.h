@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
 #include <vector>
 
 class TBitBtn;
+struct DialogKeyPress;
 class TPaintBox;
 
 // A top-level window built from a stored layout, with the classic dialog keys:
@@ -63,11 +65,11 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool PressButton(bool (TBitBtn::*role)() const);
-    bool FocusByAccessKey(wchar_t letter);
+    // Carries out what the dialog keys do (DialogKeyAction); false when the key is
+    // no dialog key here.
+    bool ActOnDialogKey(const DialogKeyPress& press);
     TPaintBox* Picture() const;
     bool HandlePictureKey(const MSG& message);
-    TBitBtn* FocusedButton() const;
     void GiveBackFocus();
     bool SetCursorOver(HWND window, WORD hitTest);
     void ChangeDpi(UINT dpi, const RECT& suggested);
@@ -80,3 +82,5 @@ private:
     bool restoringFocus_ = false;
     bool mainForm_ = false;
 };
+
+static_assert(vcl::Form<TForm>);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Canvas.h"
 #include "Control.h"
 #include "PictureFacts.h"
@@ -16,6 +17,11 @@
 class TPaintBox : public TControl {
 public:
     TPaintBox(TWinControl* parent, std::string name);
+
+    // Whether this is the window's picture, which the menu key opens the menu of
+    // where the focused control has none.
+    bool Picture() const { return picture_; }
+    void SetPicture(bool value) { picture_ = value; }
 
     // The canvas, as large as the paint box. What is drawn through it appears at the
     // next paint, or at the next Present().
@@ -47,6 +53,9 @@ private:
     void Paint(HDC dc, const RECT& dirty);
 
     TCanvas canvas_;
+    bool picture_ = false;
     PictureMenu menu_{*this};
     std::chrono::steady_clock::time_point lastPresent_{};
 };
+
+static_assert(vcl::PaintBox<TPaintBox>);
