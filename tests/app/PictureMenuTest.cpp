@@ -6,6 +6,9 @@
 #include "FileDialogCatcher.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
+#include "SafeWrite.h"
+#include "SaveStatus.h"
+#include "StatusLine.h"
 #include "TestMain.h"
 
 #include <QAccessible>
@@ -207,8 +210,11 @@ private slots:
         // Nothing else is left in the folder, no temporary file either.
         QCOMPARE(QDir(home.filePath("Pictures")).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(saved).fileName()});
 
-        const QString status = "Bild gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14.png“.";
-        QCOMPARE(form->lblMsg->text(), status);
+        // The name shortened in its middle, to keep to the message line's two lines.
+        const QString status = form->lblMsg->text();
+        QVERIFY2(status.startsWith("Bild gespeichert als „Pascal-Dreieck 10") && status.contains("…")
+                     && status.endsWith(" Teiler 14.png“."),
+                 qPrintable(status));
         QCOMPARE(AccessibleName(form->lblMsg), status);
         QCOMPARE(QApplication::focusWidget(), form->txtModul);
     }
@@ -295,6 +301,75 @@ private slots:
         Press(*form, Qt::Key_Z, Qt::AltModifier);
         Press(*form, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("100"));
+    }
+
+    // Whatever the program writes into the message line keeps to its first two
+    // lines, above the maker's notice, measured on the rendered label: the texts
+    // of a run, a save's longest names and every reason a save fails.
+    void messagesKeepAboveTheNotice_data()
+    {
+        QTest::addColumn<QString>("fields"); // rows, divisor, size; empty: a save
+        QTest::addColumn<QString>("name");   // the file a save writes, or a failure's reason
+        QTest::newRow("accepted") << "100 14 5" << QString();
+        QTest::newRow("negative rows") << "-1 14 5" << QString();
+        QTest::newRow("too many rows") << "99999 14 5" << QString();
+        QTest::newRow("size too small") << "100 14 0" << QString();
+        QTest::newRow("default name") << QString() << "Pascal-Dreieck 1335 Zeilen Teiler -2147483648.png";
+        QTest::newRow("longest name, words") << QString() << QString("Ein Bild ").repeated(27) + "Ende.png";
+        QTest::newRow("longest name, one word") << QString() << QString("W").repeated(251) + ".png";
+        QTest::newRow("longest name, umlauts") << QString() << QString("Ä").repeated(125) + ".png";
+        for (const auto error : {std::errc::no_such_file_or_directory, std::errc::not_a_directory,
+                                 std::errc::permission_denied, std::errc::read_only_file_system,
+                                 std::errc::no_space_on_device, std::errc::filename_too_long, std::errc::file_too_large,
+                                 std::errc::is_a_directory, std::errc::invalid_argument, std::errc::io_error,
+                                 std::errc::too_many_files_open}) {
+            // "There is no such folder" needs one that is missing.
+            const QString folder = error == std::errc::no_such_file_or_directory ? "Weg" : "Pictures";
+            const std::string reason =
+                EWriteError(home.filePath(folder + "/x.png").toStdString(), std::make_error_code(error)).Reason();
+            QTest::newRow(("reason " + reason).c_str()) << QString() << "reason:" + QString::fromStdString(reason);
+        }
+    }
+
+    void messagesKeepAboveTheNotice()
+    {
+        QFETCH(QString, fields);
+        QFETCH(QString, name);
+        if (!fields.isEmpty()) {
+            const QStringList values = fields.split(' ');
+            form->txtZeilen->setText(values[0]);
+            form->txtModul->setText(values[1]);
+            form->txtPSize->setText(values[2]);
+            QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        } else if (name.startsWith("reason:")) {
+            const auto fits = [&](const std::string& text) {
+                return form->lblMsg->Fits(QString::fromStdString(text), StatusLineLines);
+            };
+            form->ShowStatus(QString::fromStdString(NotSavedStatus(name.mid(7).toStdString(), fits)));
+        } else {
+            QTest::mouseClick(form->btnGo, Qt::LeftButton);
+            SaveAs([&](QFileDialog& d) {
+                FileDialogCatcher::Type(d, home.filePath("Pictures/" + name));
+                FileDialogCatcher::Save(d);
+            });
+            QVERIFY(QFile::exists(home.filePath("Pictures/" + name)));
+            const QString status = form->lblMsg->text();
+            QVERIFY2(status.startsWith("Bild gespeichert als „" + name.left(4)) && status.endsWith(name.right(4) + "“."),
+                     qPrintable(status));
+        }
+        QVERIFY(!form->lblMsg->text().isEmpty());
+
+        // The label alone, on its own ground: the lowest row with ink.
+        const QImage label = form->lblMsg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = form->palette().color(QPalette::Window).rgb();
+        int lowest = -1;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                if (label.pixel(x, y) != ground)
+                    lowest = y;
+        const int notice = qRound((form->lblMorvane->y() - form->lblMsg->y()) * form->devicePixelRatioF());
+        QVERIFY2(lowest >= 0 && lowest < notice,
+                 qPrintable(QString("%1: ink down to row %2, the notice starts at %3").arg(form->lblMsg->text()).arg(lowest).arg(notice)));
     }
 
 private:

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class TBitBtn;
+class TLabel;
 
 // A top-level window built from a stored layout, with the classic dialog keys:
 // Enter presses the focused button, else the visible and enabled default button;
@@ -51,6 +52,8 @@ public:
     // Shows the text on the window's status line, the label that announces its
     // captions (TLabel::Announced).
     void ShowStatus(const QString& text);
+    // That label; null in a window without one.
+    TLabel* StatusLine() const;
 
     // Fires OnCreate once the form is fully constructed.
     void DoCreate();
