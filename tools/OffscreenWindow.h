@@ -28,6 +28,7 @@ public:
     TCursor Cursor = crDefault;
     TCanvas Canvas;
     int ProgressCalls = 0;
+    bool Described = false; // between DescribePicture and the next ForgetPicture
 
     // Every change, in order: "lblMsg=…", "focus=txtPSize", "btnGo.Enabled=0", …
     std::vector<std::string> Log;
@@ -46,5 +47,7 @@ public:
     void SetCursor(TCursor cursor) override;
     TCanvas& BildCanvas() override { return Canvas; }
     void ShowProgress() override { ++ProgressCalls; }
-    void DescribePicture(std::int32_t, std::int32_t) override {} // no screen reader here
+    // No screen reader here: only whether the picture is a finished run's.
+    void ForgetPicture() override { Described = false; }
+    void DescribePicture(std::int32_t, std::int32_t, std::int32_t) override { Described = true; }
 };

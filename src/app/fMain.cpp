@@ -33,14 +33,28 @@ void TfrmMain::btnGoClick(TObject*)
     RunTriangle(*this);
 }
 
-void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor)
+void TfrmMain::ForgetPicture()
+{
+    // The picture on the screen stays, and with it what it shows; only its whole
+    // triangle is no longer the last run's.
+    if (pictureFacts_.Rows == 0)
+        return;
+    pictureFacts_.Rows = 0;
+    Bild->SetPictureFacts(pictureFacts_);
+}
+
+void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize)
 {
     const std::string r = std::to_string(rows), d = std::to_string(divisor);
     const std::string lines = r + (rows == 1 ? " Zeile" : " Zeilen");
-    Bild->SetPictureFacts({.Description = "Zeilen: " + r + ". Markiert: die durch " + d + " teilbaren Zahlen.",
-                           .Title = "Pascal'sches Dreieck: " + lines + ", durch " + d + " teilbare Zahlen markiert",
-                           .Software = "Kolbrin " KOLBRIN_VERSION,
-                           .FileName = "Pascal-Dreieck " + lines + " Teiler " + d + ".png"});
+    pictureFacts_ = {.Description = "Zeilen: " + r + ". Markiert: die durch " + d + " teilbaren Zahlen.",
+                     .Title = "Pascal'sches Dreieck: " + lines + ", durch " + d + " teilbare Zahlen markiert",
+                     .Software = "Kolbrin " KOLBRIN_VERSION,
+                     .FileName = "Pascal-Dreieck " + lines + " Teiler " + d + ".png",
+                     .Rows = rows,
+                     .Divisor = divisor,
+                     .MarkerSize = markerSize};
+    Bild->SetPictureFacts(pictureFacts_);
 }
 
 void TfrmMain::btnCloseClick(TObject*)

@@ -6,6 +6,7 @@
 // which reaches the window only through TriangleWindow.
 
 #include "Form.h"
+#include "PictureFacts.h"
 #include "TriangleWindow.h"
 #include "ui_fMain.h"
 
@@ -36,7 +37,10 @@ private:
     void SetCursor(TCursor cursor) override;
     TCanvas& BildCanvas() override { return Bild->Canvas(); }
     void ShowProgress() override { Bild->Present(); }
-    void DescribePicture(std::int32_t rows, std::int32_t divisor) override;
+    void ForgetPicture() override;
+    void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) override;
+
+    PictureFacts pictureFacts_; // what the paint box was last told of its picture
 };
 
 extern TfrmMain* frmMain;

@@ -74,6 +74,7 @@ bool Accept(TriangleWindow& window, std::int32_t rows, std::int32_t size)
 
 void RunTriangle(TriangleWindow& window, const Kernels& kernels)
 {
+    window.ForgetPicture();
     const std::int32_t rows = StrToInt(window.ZeilenText());
     const std::int32_t divisor = StrToInt(window.ModulText());
     const std::int32_t size = StrToInt(window.PSizeText());
@@ -99,5 +100,5 @@ void RunTriangle(TriangleWindow& window, const Kernels& kernels)
     }
 
     window.SetMaxUsed("used=" + std::to_string(triangle[rows / 2].Used()));
-    window.DescribePicture(rows, divisor);
+    window.DescribePicture(rows, divisor, size);
 }

@@ -40,9 +40,14 @@ public:
     // holds the event thread.
     virtual void ShowProgress() = 0;
 
-    // Called once a run has drawn its whole picture: what it shows, for those who
-    // cannot see it.
-    virtual void DescribePicture(std::int32_t rows, std::int32_t divisor) = 0;
+    // Called as every run begins, before its fields are read: from here on the
+    // picture is no finished run's until DescribePicture, so a refused or failed
+    // run leaves none described.
+    virtual void ForgetPicture() = 0;
+
+    // Called once a run has drawn its whole picture: the run's rows, divisor and
+    // marker size, for those who cannot see it and for saving the whole triangle.
+    virtual void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) = 0;
 };
 
 // What a window does to its paint box's canvas when it is created. The run draws

@@ -205,6 +205,40 @@ TEST(RunFailure, DivisorZeroReturnsToIdleBeforeTheErrorLeaves)
     EXPECT_TRUE(PictureOf(window) == ExpectedPicture(0, 1, 5, 60, 40)) << "cleared, nothing drawn";
 }
 
+// The picture's whole triangle is drawn again from what the last run described,
+// so a run that did not finish must leave nothing described.
+TEST(RunFacts, OnlyAFinishedRunDescribesThePicture)
+{
+    const struct {
+        const char* name;
+        const char* rows;
+        const char* divisor;
+        const char* size;
+        bool described;
+    } cases[] = {
+        {"finished", "20", "7", "3", true},
+        {"no_rows", "0", "7", "3", true},
+        {"size_refused", "20", "7", "0", false},
+        {"rows_refused", "1336", "7", "3", false},
+        {"no_integer", "20", "sieben", "3", false},
+        {"divisor_zero", "20", "0", "3", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenWindow window = WindowWith("10", "2", "1", 100, 100);
+        RunTriangle(window);
+        ASSERT_TRUE(window.Described);
+        window.Zeilen = c.rows;
+        window.Modul = c.divisor;
+        window.PSize = c.size;
+        try {
+            RunTriangle(window);
+        } catch (const Exception&) {
+        }
+        EXPECT_EQ(window.Described, c.described);
+    }
+}
+
 TEST(RunRepeat, SecondRunRedrawsTheWholePicture)
 {
     OffscreenWindow window = WindowWith("30", "1", "5", 200, 200);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "PictureFacts.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// The last run's complete triangle at its own size, whatever the window shows:
+// the picture the run would draw into a paint box of exactly that size, frame
+// included. It is drawn again from the facts' rows, divisor and marker size in
+// bands of rows and compressed into the file as it goes, so memory stays small
+// at any size.
+
+// Either side of a whole triangle's picture at most, in pixels: 1335 rows take
+// markers of up to 23 pixels.
+constexpr std::int64_t MaxWholeTriangleSide = 32768;
+
+struct WholeTriangleSize {
+    std::int64_t Width;
+    std::int64_t Height;
+};
+
+// R·p + ⌊p/2⌋ wide and R·p high, p being the cell pitch, the marker size plus one.
+WholeTriangleSize SizeOfWholeTriangle(std::int32_t rows, std::int32_t markerSize);
+
+// Whether the facts describe a finished run with a triangle to save: at least one
+// row. The menu entry is enabled only then.
+bool HasWholeTriangle(const PictureFacts& facts);
+
+// The largest marker size whose whole triangle of `rows` rows (at most MaxRows)
+// stays within the limit on both sides.
+std::int32_t LargestMarkerForWholeTriangle(std::int32_t rows);
+
+// Empty when the facts' whole triangle can be saved; else the message line's
+// German text that says so and names the largest marker size that fits, short
+// enough for two lines: "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."
+std::string WholeTriangleRefusal(const PictureFacts& facts);
+
+// The name a save suggests: the facts' file name with " ganz" before its ending,
+// "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png".
+std::string WholeTriangleFileName(const PictureFacts& facts);
+
+// Told how far a save has come, from 0 to 1, at least every few tens of
+// milliseconds of work; answers false to cancel it.
+using SaveProgress = std::function<bool(double fraction)>;
+
+// Writes the facts' whole triangle as the PNG file `file`, with the facts' title
+// and software, through a temporary file beside it as WriteFileSafely does. A
+// failure throws EWriteError, leaving any earlier file of that name as it was
+// and no temporary file. Returns false when `progress` cancelled the save: then,
+// too, nothing is left behind. The facts must have a whole triangle within the
+// limit (HasWholeTriangle, an empty WholeTriangleRefusal).
+bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress);
