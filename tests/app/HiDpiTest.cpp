@@ -1,46 +1,76 @@
-// The picture on screens with more than one device pixel per logical pixel: each
-// canvas pixel must stay a crisp block, never smoothed into its neighbours.
+// The picture on screens with more than one device pixel per logical pixel: the
+// canvas has the paint box's size in device pixels and is shown one to one, so
+// the screen shows exactly the run's picture at that size, as render-run draws it,
+// at whole and fractional ratios alike.
 
 #include "MainWindowFixture.h"
+#include "OffscreenWindow.h"
 #include "TestMain.h"
+#include "TriangleRun.h"
 
 #include <QImage>
-#include <QSet>
+
+namespace {
+
+QImage Image(const PixelSurface& s)
+{
+    return QImage(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(),
+                  s.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32)
+        .copy();
+}
+
+// Painted pixels as they are, whatever ratio the image says it was painted at.
+QImage Pixels(const QPixmap& painted)
+{
+    QImage image = painted.toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+} // namespace
 
 class HiDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void pictureStaysCrisp()
+    void pictureIsTheRunAtTheDeviceSize_data()
     {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("divisor");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("small markers, a corner of the box") << "60" << "-6" << "3";
+        // Taller than the box in logical pixels: what more the device pixels hold
+        // shows, and the rest is cut where the box ends.
+        QTest::newRow("larger than the box") << "400" << "14" << "3";
+    }
+
+    void pictureIsTheRunAtTheDeviceSize()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, divisor);
+        QFETCH(QString, size);
         auto form = ShowMainWindow();
         const qreal ratio = form->devicePixelRatioF();
         QVERIFY2(ratio > 1, "the screen configuration gives no high ratio");
-        form->txtZeilen->setText("60");
-        form->txtModul->setText("-6");
-        form->txtPSize->setText("3");
+        form->txtZeilen->setText(rows);
+        form->txtModul->setText(divisor);
+        form->txtPSize->setText(size);
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
 
-        const PixelSurface& canvas = form->Bild->Canvas().Surface();
-        QSet<QRgb> canvasColours;
-        for (int y = 0; y < canvas.Height(); ++y)
-            for (int x = 0; x < canvas.Width(); ++x)
-                canvasColours.insert(canvas.At(x, y));
+        const QSize device = (QSizeF(form->Bild->size()) * ratio).toSize();
+        OffscreenWindow expected(device.width(), device.height());
+        expected.Zeilen = rows.toStdString();
+        expected.Modul = divisor.toStdString();
+        expected.PSize = size.toStdString();
+        RunTriangle(expected);
+        const QImage picture = Image(expected.Canvas.Surface());
 
-        const QImage shown = form->Bild->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), (QSizeF(form->Bild->size()) * ratio).toSize());
-        const bool whole = ratio == qRound(ratio);
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb p = shown.pixel(x, y);
-                // The message is made only on failure: this runs for every device pixel.
-                if (!canvasColours.contains(p))
-                    QFAIL(qPrintable(QString("blended colour at %1, %2").arg(x).arg(y)));
-                // At a whole ratio every device pixel shows exactly its canvas pixel.
-                if (whole)
-                    QCOMPARE(p, QRgb(canvas.At(int(x / ratio), int(y / ratio))));
-            }
-        }
+        // What the paint box says it shows, which its menu copies and saves.
+        QCOMPARE(Image(form->Bild->Shown()), picture);
+        // What it paints, on its own and in its place in the window.
+        QCOMPARE(Pixels(form->Bild->grab()), picture);
+        const QPoint at = (QPointF(form->Bild->mapTo(form.get(), QPoint(0, 0))) * ratio).toPoint();
+        QCOMPARE(Pixels(form->grab()).copy(QRect(at, device)), picture);
     }
 };
 

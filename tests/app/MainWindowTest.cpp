@@ -199,9 +199,8 @@ private slots:
         form->Bild->installEventFilter(&watcher);
         form->txtZeilen->setText("1335");
         form->txtPSize->setText("1");
-        // A picture left alone for a present interval shows its first row at once,
-        // however quickly the rest of the run goes.
-        QTest::qWait(TPaintBox::PresentIntervalMs);
+        // The run's first present shows its first row at once, however quickly the
+        // rest of the run goes.
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
         form->Bild->removeEventFilter(&watcher);
 

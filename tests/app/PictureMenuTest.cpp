@@ -27,15 +27,13 @@ QImage Shown(TPaintBox* box)
     return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The canvas with each pixel a ratio x ratio block, as a whole device pixel ratio shows it.
-QImage CanvasAt(TPaintBox* box, int ratio)
+// The canvas, which the paint box shows one to one in device pixels.
+QImage CanvasOf(TPaintBox* box)
 {
     const PixelSurface& canvas = box->Canvas().Surface();
-    QImage image(canvas.Width() * ratio, canvas.Height() * ratio, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, canvas.At(x / ratio, y / ratio));
-    return image;
+    return QImage(reinterpret_cast<const uchar*>(canvas.Data()), canvas.Width(), canvas.Height(),
+                  canvas.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32)
+        .copy();
 }
 
 struct Decoded {
@@ -201,9 +199,8 @@ private slots:
         QCOMPARE(QString(offer.saveButton).remove('&'), QString("Speichern"));
 
         const Decoded file = Decode(saved);
-        const int ratio = qRound(form->devicePixelRatioF());
-        QCOMPARE(file.image.size(), form->Bild->size() * ratio);
-        QVERIFY(file.image == CanvasAt(form->Bild, ratio));
+        QCOMPARE(file.image.size(), (QSizeF(form->Bild->size()) * form->devicePixelRatioF()).toSize());
+        QVERIFY(file.image == CanvasOf(form->Bild));
         QVERIFY(file.image == shown);
         QCOMPARE(file.texts, (QStringList{"Title=Pascal'sches Dreieck: 100 Zeilen, durch 14 teilbare Zahlen markiert",
                                           "Software=Kolbrin 1.0"}));
@@ -296,7 +293,7 @@ private slots:
         QTRY_VERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
         const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
         QVERIFY(copied == Shown(form->Bild));
-        QVERIFY(copied == CanvasAt(form->Bild, qRound(form->devicePixelRatioF())));
+        QVERIFY(copied == CanvasOf(form->Bild));
 
         Press(*form, Qt::Key_Z, Qt::AltModifier);
         Press(*form, Qt::Key_C, Qt::ControlModifier);

@@ -4,8 +4,9 @@
 # inch times 1.5, give or take the rounding of two pixels, and so the left column
 # is 288 device pixels wide; every font's height is 1.5 times its stored height,
 # rounded, and the labels that are as large as their text grow with their font,
-# by 1.25 to 1.75; and the picture stays crisp, pixel for pixel render-run's at
-# the paint box's size in device pixels.
+# by 1.25 to 1.75. And at 125 %, 150 % and 200 % (120, 144 and 192 dots per
+# inch) the picture stays crisp, pixel for pixel render-run's at the paint box's
+# size in device pixels.
 #
 # usage: high-dpi.sh KOLBRIN.EXE RENDER_RUN.EXE LAYOUT_DUMP.EXE
 set -euo pipefail
@@ -54,8 +55,12 @@ paste -d '\n' "$work/plain96.txt" "$work/measured96.txt" "$work/measured144.txt"
 awk '{ $2 = int($2 * 1.5 + 0.5); print }' "$work/fonts96.txt" | diff -u - "$work/fonts144.txt" \
     || fail "the fonts do not scale by 1.5 (- expected, + at 150 %)"
 
-start_program "$kolbrin"
-xdotool key Return
-expect_picture 288 100 14 5
-esc_ends_program "$app"
-echo "PASS: the layout scales by 1.5 and the picture matches render-run at device size"
+# The left column is 192 logical pixels wide at every resolution.
+for dpi in 120 144 192; do
+    set_dpi "$dpi"
+    start_program "$kolbrin"
+    xdotool key Return
+    expect_picture $(( 192 * dpi / 96 )) 100 14 5
+    esc_ends_program "$app"
+done
+echo "PASS: the layout scales by 1.5 and the picture matches render-run at device size at 125, 150 and 200 %"

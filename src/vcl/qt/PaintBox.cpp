@@ -6,43 +6,42 @@
 #include <QPainter>
 #include <QRegion>
 
-#include <algorithm>
-
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
-    , canvas_(0, 0, 0)
     , menu_(this)
 {
     // Every pixel is painted, by the canvas or the background, so Qt need not
     // clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    sincePresent_.start();
 }
 
 TCanvas& TPaintBox::Canvas()
 {
-    // The canvas grows to the paint box only when it is drawn on: a window-sized
-    // picture costs milliseconds to make, which start-up need not spend.
-    if (canvas_.Width() < width() || canvas_.Height() < height())
-        canvas_.Resize(width(), height(), Background());
+    const QSize device = DeviceSize();
+    TCanvas& canvas = kept_.DrawOn(device.width(), device.height(), Background());
     update();
-    return canvas_;
+    return canvas;
 }
 
 void TPaintBox::Present()
 {
-    if (sincePresent_.elapsed() < PresentIntervalMs)
+    if (!kept_.PresentDue())
         return;
     repaint();
     // Drawing goes on after this, so the next regular paint is still wanted.
     update();
-    sincePresent_.restart();
 }
 
 void TPaintBox::SetPictureFacts(const PictureFacts& facts)
 {
     setAccessibleDescription(QString::fromStdString(facts.Description));
     menu_.SetFacts(facts);
+}
+
+PixelSurface TPaintBox::Shown() const
+{
+    const QSize device = DeviceSize();
+    return kept_.Shown(device.width(), device.height(), Background());
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent* event)
@@ -56,25 +55,34 @@ PixelSurface::Pixel TPaintBox::Background() const
     return PixelSurface::FromRgb(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
 }
 
+QSize TPaintBox::DeviceSize() const
+{
+    // Rounded as Qt rounds a widget's backing pixels.
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
 void TPaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // What a shrink cuts off is gone, so area that grows back shows the background.
-    if (canvas_.Width() > width() || canvas_.Height() > height())
-        canvas_.Resize(std::min(canvas_.Width(), width()), std::min(canvas_.Height(), height()), Background());
+    const QSize device = DeviceSize();
+    kept_.Resized(device.width(), device.height());
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    const PixelSurface& surface = canvas_.Surface();
-    const QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
-                       surface.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32);
+    const PixelSurface& surface = kept_.Surface();
+    QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
+                 surface.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32);
+    // One canvas pixel is one device pixel: drawn at this ratio, the image is
+    // copied, never scaled or smoothed.
+    image.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    // One canvas pixel stays one crisp block at any device pixel ratio.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect drawn = event->rect() & image.rect();
-    painter.drawImage(drawn, image, drawn);
-    const QRegion beyond = QRegion(event->rect()) - image.rect();
-    for (const QRect& r : beyond)
+    // The background first, up to the last logical pixel the canvas covers wholly;
+    // the canvas then covers any device pixel of a part-covered one.
+    const QSizeF size = image.deviceIndependentSize();
+    const QRect covered(0, 0, int(size.width()), int(size.height()));
+    for (const QRect& r : QRegion(event->rect()) - covered)
         painter.fillRect(r, palette().color(QPalette::Window));
+    painter.drawImage(QPointF(0, 0), image);
 }

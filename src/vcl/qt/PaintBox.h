@@ -1,16 +1,15 @@
 #pragma once
 
-#include "Canvas.h"
+#include "KeptCanvas.h"
 #include "PictureFacts.h"
 #include "PictureMenu.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
-
-// A drawing area whose canvas is kept: what was drawn survives every repaint, and a
-// resize keeps it in place while new area shows the window's background. Once told
-// what the picture shows, its menu copies and saves it (PictureMenu).
+// A drawing area whose canvas is kept (KeptCanvas). The canvas has the paint box's
+// size in device pixels and is shown one to one, so the picture stays crisp at
+// every device pixel ratio. Once told what the picture shows, its menu copies and
+// saves it (PictureMenu).
 class TPaintBox : public QWidget {
     Q_OBJECT
 
@@ -22,14 +21,16 @@ public:
     TCanvas& Canvas();
 
     // Shows what has been drawn so far, straight away, even while the caller holds the
-    // event thread; at most once per PresentIntervalMs (about sixty times a second),
-    // as more would only slow the drawing down.
+    // event thread; at most once per KeptCanvas::PresentInterval.
     void Present();
-    static constexpr int PresentIntervalMs = 16;
 
     // What has been drawn, for screen readers and for the picture's menu, whose
     // entries stay disabled until then.
     void SetPictureFacts(const PictureFacts& facts);
+
+    // Exactly what the paint box shows, in device pixels: the canvas, and the
+    // background where the canvas does not reach.
+    PixelSurface Shown() const;
 
     // Opens the picture's menu at that point of the screen.
     void PopupMenu(const QPoint& globalPos) { menu_.Popup(globalPos); }
@@ -41,8 +42,8 @@ protected:
 
 private:
     PixelSurface::Pixel Background() const;
+    QSize DeviceSize() const;
 
-    TCanvas canvas_;
-    QElapsedTimer sincePresent_;
+    KeptCanvas kept_;
     PictureMenu menu_;
 };

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "Label.h"
+#include "PaintBox.h"
 #include "StatusLine.h"
 
 #include <QClipboard>
@@ -10,8 +11,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QStandardPaths>
-
-#include <cstring>
 
 namespace {
 
@@ -27,7 +26,7 @@ QString FromPath(const std::filesystem::path& path)
 
 } // namespace
 
-PictureMenu::PictureMenu(QWidget* picture)
+PictureMenu::PictureMenu(TPaintBox* picture)
     : QObject(picture)
     , picture_(picture)
     , menu_(new QMenu(picture))
@@ -65,13 +64,7 @@ void PictureMenu::UpdateEntries()
 
 PixelSurface PictureMenu::Shown() const
 {
-    // Painted afresh, in device pixels, exactly as on the screen. Qt's RGB32 is
-    // the canvas's 0xFFRRGGBB.
-    const QImage shown = picture_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    PixelSurface pixels(shown.width(), shown.height(), 0);
-    for (int y = 0; y < shown.height(); ++y)
-        std::memcpy(pixels.Row(y), shown.constScanLine(y), std::size_t(shown.width()) * sizeof(PixelSurface::Pixel));
-    return pixels;
+    return picture_->Shown();
 }
 
 std::filesystem::path PictureMenu::PicturesFolder() const
@@ -98,7 +91,8 @@ std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const s
 
 void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts&)
 {
-    // Qt offers the image in every format the desktop asks for, PNG among them.
+    // Qt's RGB32 is the canvas's 0xFFRRGGBB. Qt offers the image in every format
+    // the desktop asks for, PNG among them; the clipboard keeps a copy of its own.
     const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
                        picture.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32);
     QGuiApplication::clipboard()->setImage(image.copy());

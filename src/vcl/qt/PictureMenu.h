@@ -7,6 +7,7 @@
 #include <map>
 
 class QAction;
+class TPaintBox;
 
 // The picture's menu on Qt (PictureCommands says what it does): a QMenu of the
 // commands' entries, their keys as window-wide shortcuts, and the desktop's file
@@ -15,7 +16,7 @@ class PictureMenu : public QObject, private PictureToolkit {
     Q_OBJECT
 
 public:
-    explicit PictureMenu(QWidget* picture);
+    explicit PictureMenu(TPaintBox* picture);
 
     void SetFacts(const PictureFacts& facts);
     void Popup(const QPoint& globalPos) { menu_->popup(globalPos); }
@@ -32,7 +33,7 @@ private:
     void ShowStatus(const std::string& text) override;
     bool StatusFits(const std::string& text) const override;
 
-    QWidget* picture_;
+    TPaintBox* picture_;
     QMenu* menu_;
     PictureCommands commands_{*this};
     std::map<PictureCommand, QAction*> actions_;

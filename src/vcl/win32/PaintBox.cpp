@@ -5,11 +5,8 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
-
 TPaintBox::TPaintBox(TWinControl* parent, std::string name)
     : TControl(parent, std::move(name), {OwnClass(L"KolbrinPaintBox", 0, nullptr), 0, 0, false})
-    , canvas_(0, 0, 0)
 {
     AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::Picture);
 }
@@ -20,29 +17,30 @@ PixelSurface::Pixel TPaintBox::Background()
     return PixelSurface::FromRgb(GetRValue(face), GetGValue(face), GetBValue(face));
 }
 
-TCanvas& TPaintBox::Canvas()
+SIZE TPaintBox::ClientSize() const
 {
-    // The canvas grows to the paint box only when it is drawn on: a window-sized
-    // picture costs milliseconds to make, which start-up need not spend.
+    // In device pixels: the program is aware of each monitor's resolution.
     RECT client;
     GetClientRect(Handle(), &client);
-    if (canvas_.Width() < client.right || canvas_.Height() < client.bottom)
-        canvas_.Resize(std::max(canvas_.Width(), int(client.right)), std::max(canvas_.Height(), int(client.bottom)),
-                       Background());
+    return {client.right, client.bottom};
+}
+
+TCanvas& TPaintBox::Canvas()
+{
+    const SIZE client = ClientSize();
+    TCanvas& canvas = kept_.DrawOn(client.cx, client.cy, Background());
     InvalidateRect(Handle(), nullptr, FALSE);
-    return canvas_;
+    return canvas;
 }
 
 void TPaintBox::Present()
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastPresent_ < PresentInterval)
+    if (!kept_.PresentDue())
         return;
     InvalidateRect(Handle(), nullptr, FALSE);
     UpdateWindow(Handle());
     // Drawing goes on after this, so the next regular paint is still wanted.
     InvalidateRect(Handle(), nullptr, FALSE);
-    lastPresent_ = now;
 }
 
 void TPaintBox::SetPictureFacts(const PictureFacts& facts)
@@ -53,14 +51,8 @@ void TPaintBox::SetPictureFacts(const PictureFacts& facts)
 
 PixelSurface TPaintBox::Shown() const
 {
-    RECT client;
-    GetClientRect(Handle(), &client);
-    PixelSurface shown(std::max(1, int(client.right)), std::max(1, int(client.bottom)), Background());
-    const PixelSurface& surface = canvas_.Surface();
-    const int width = std::min(surface.Width(), shown.Width());
-    for (int y = 0; y < std::min(surface.Height(), shown.Height()); ++y)
-        std::copy_n(surface.Data() + std::size_t(y) * std::size_t(surface.Width()), width, shown.Row(y));
-    return shown;
+    const SIZE client = ClientSize();
+    return kept_.Shown(client.cx, client.cy, Background());
 }
 
 void TPaintBox::PopupMenu()
@@ -72,7 +64,7 @@ void TPaintBox::PopupMenu()
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)
 {
-    const PixelSurface& surface = canvas_.Surface();
+    const PixelSurface& surface = kept_.Surface();
     // The canvas's rows are a top-down 32-bit DIB as they are.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -116,13 +108,9 @@ LRESULT TPaintBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
             menu_.Popup(at);
         return 0;
     }
-    case WM_SIZE: {
-        // What a shrink cuts off is gone, so area that grows back shows the background.
-        const int width = LOWORD(lParam), height = HIWORD(lParam);
-        if (canvas_.Width() > width || canvas_.Height() > height)
-            canvas_.Resize(std::min(canvas_.Width(), width), std::min(canvas_.Height(), height), Background());
+    case WM_SIZE:
+        kept_.Resized(LOWORD(lParam), HIWORD(lParam));
         break;
-    }
     }
     return TControl::WndProc(message, wParam, lParam);
 }

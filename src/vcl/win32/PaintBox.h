@@ -1,16 +1,13 @@
 #pragma once
 
-#include "Canvas.h"
 #include "Control.h"
+#include "KeptCanvas.h"
 #include "PictureFacts.h"
 #include "PictureMenu.h"
 
-#include <chrono>
 #include <string>
 
-// A drawing area whose canvas is kept: what was drawn survives every repaint, and a
-// resize keeps it in place while new area shows the window's background. The
-// canvas has the paint box's size in device pixels and is shown one to one, so the
+// A drawing area whose canvas is kept (KeptCanvas). The canvas has the paint box's size in device pixels and is shown one to one, so the
 // picture stays crisp at every resolution. Once told what the picture shows, its
 // menu copies and saves it (PictureMenu).
 class TPaintBox : public TControl {
@@ -22,10 +19,8 @@ public:
     TCanvas& Canvas();
 
     // Shows what has been drawn so far, straight away, even while the caller holds the
-    // message loop; at most once per PresentInterval (about sixty times a second),
-    // as more would only slow the drawing down.
+    // message loop; at most once per KeptCanvas::PresentInterval.
     void Present();
-    static constexpr std::chrono::milliseconds PresentInterval{16};
 
     // What has been drawn, for screen readers and for the picture's menu, whose
     // entries are enabled from then on.
@@ -46,7 +41,8 @@ private:
     static PixelSurface::Pixel Background();
     void Paint(HDC dc, const RECT& dirty);
 
-    TCanvas canvas_;
+    SIZE ClientSize() const;
+
+    KeptCanvas kept_;
     PictureMenu menu_{*this};
-    std::chrono::steady_clock::time_point lastPresent_{};
 };
