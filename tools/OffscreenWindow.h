@@ -2,6 +2,7 @@
 
 #include "TriangleWindow.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,11 @@ public:
     TCursor Cursor = crDefault;
     TCanvas Canvas;
     int ProgressCalls = 0;
-    bool Described = false; // between DescribePicture and the next ForgetPicture
+    // What DescribePicture said, until the next ForgetPicture.
+    struct Shape {
+        std::int32_t Rows, Divisor, MarkerSize;
+    };
+    std::optional<Shape> Described;
 
     // Every change, in order: "lblMsg=…", "focus=txtPSize", "btnGo.Enabled=0", …
     std::vector<std::string> Log;
@@ -48,6 +53,9 @@ public:
     TCanvas& BildCanvas() override { return Canvas; }
     void ShowProgress() override { ++ProgressCalls; }
     // No screen reader here: only whether the picture is a finished run's.
-    void ForgetPicture() override { Described = false; }
-    void DescribePicture(std::int32_t, std::int32_t, std::int32_t) override { Described = true; }
+    void ForgetPicture() override { Described.reset(); }
+    void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) override
+    {
+        Described = Shape{rows, divisor, markerSize};
+    }
 };

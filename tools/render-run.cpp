@@ -1,4 +1,5 @@
 // render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]
+// render-run --whole ROWS DIVISOR SIZE OUT.png
 //
 // One triangle run through the same code as the window, on an off-screen paint box
 // of WIDTH x HEIGHT pixels. ROWS, DIVISOR and SIZE are taken as the three field
@@ -8,6 +9,12 @@
 // REPEAT (default 1) runs the same run that many times on the same window and
 // writes the last picture, so that timing the whole process measures runs rather
 // than start-up.
+//
+// --whole saves the run's whole triangle, as the program's "Ganzes Dreieck
+// speichern" does, through the same code: the picture the run leaves on a paint
+// box of exactly the triangle's size, as a PNG file. A run that draws nothing
+// (refused, or of 0 rows) and a triangle beyond the size limit are reported as
+// "msg=" and end the tool with 1. Builds without a component layer lack it.
 //
 // KOLBRIN_KERNELS picks the kernel set; one that is unknown or that the processor
 // lacks ends the tool with 2.
@@ -24,6 +31,11 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#ifdef KOLBRIN_WHOLE_TRIANGLE
+#include "SafeWrite.h"
+#include "WholeTriangle.h"
+#endif
 
 namespace {
 
@@ -53,19 +65,67 @@ int Count(const std::string& text, int max, const char* what)
     return value;
 }
 
+int WholeTriangle(const std::vector<std::string>& arguments)
+{
+#ifdef KOLBRIN_WHOLE_TRIANGLE
+    // The run itself reads and checks the fields; its paint box need not hold anything.
+    OffscreenWindow window(1, 1);
+    window.Zeilen = arguments[2];
+    window.Modul = arguments[3];
+    window.PSize = arguments[4];
+    try {
+        RunTriangle(window);
+    } catch (const Exception& e) {
+        std::cout << "error=" << e.Message() << '\n';
+        return 1;
+    }
+    PictureFacts facts;
+    facts.Software = "Kolbrin render-run";
+    if (window.Described) {
+        facts.Rows = window.Described->Rows;
+        facts.Divisor = window.Described->Divisor;
+        facts.MarkerSize = window.Described->MarkerSize;
+    }
+    const std::string refusal = !HasWholeTriangle(facts) ? window.Msg : WholeTriangleRefusal(facts);
+    if (!refusal.empty()) {
+        std::cout << "msg=" << refusal << '\n';
+        return 1;
+    }
+    try {
+        const std::string& out = arguments[5];
+        SaveWholeTriangle(facts, std::filesystem::path(std::u8string(out.begin(), out.end())),
+                          [](double) { return true; });
+    } catch (const Exception& e) {
+        std::cout << "error=" << e.Message() << '\n';
+        return 1;
+    }
+    const WholeTriangleSize size = SizeOfWholeTriangle(facts.Rows, facts.MarkerSize);
+    std::cout << "size=" << size.Width << 'x' << size.Height << '\n';
+    return 0;
+#else
+    (void)arguments;
+    std::cerr << "render-run: this build saves no whole triangle\n";
+    return 2;
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-    if (arguments.size() != 7 && arguments.size() != 8) {
-        std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]\n";
+    const bool whole = arguments.size() == 6 && arguments[1] == "--whole";
+    if (!whole && arguments.size() != 7 && arguments.size() != 8) {
+        std::cerr << "usage: render-run ROWS DIVISOR SIZE WIDTH HEIGHT OUT.ppm [REPEAT]\n"
+                     "       render-run --whole ROWS DIVISOR SIZE OUT.png\n";
         return 2;
     }
     if (!ProcessKernels().Refusal.empty()) {
         std::cerr << "render-run: " << ProcessKernels().Refusal << '\n';
         return 2;
     }
+    if (whole)
+        return WholeTriangle(arguments);
     const int repeat = arguments.size() == 8 ? Count(arguments[7], 1000000, "repeat counts") : 1;
     OffscreenWindow window(Count(arguments[4], 16384, "paint box sizes"), Count(arguments[5], 16384, "paint box sizes"));
     window.Zeilen = arguments[1];

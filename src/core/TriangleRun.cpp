@@ -2,6 +2,7 @@
 
 #include "PascalRows.h"
 #include "StrToInt.h"
+#include "TriangleDrawing.h"
 #include "TriangleWindow.h"
 
 #include <cstdint>
@@ -42,17 +43,6 @@ private:
     TriangleWindow& window_;
 };
 
-// A cell whose top left corner is (x, y) and whose marker is size pixels wide.
-void DrawCell(TCanvas& canvas, std::int64_t x, std::int64_t y, std::int32_t size, bool divisible)
-{
-    if (!divisible)
-        canvas.SetPixel(x + size / 2, y + size / 2, clGray);
-    else if (size == 1)
-        canvas.SetPixel(x, y, clWhite);
-    else
-        canvas.Rectangle(x, y, x + size, y + size);
-}
-
 // Refuses inputs the run cannot draw; says why in the message line and puts the
 // focus where the fault is.
 bool Accept(TriangleWindow& window, std::int32_t rows, std::int32_t size)
@@ -86,15 +76,13 @@ void RunTriangle(TriangleWindow& window, const Kernels& kernels)
     const BusyState busy(window);
 
     TCanvas& canvas = window.BildCanvas();
-    canvas.Brush.Color = clBlack;
-    canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
-    canvas.Brush.Color = clBlue;
+    ClearPicture(canvas, canvas.Width(), canvas.Height());
 
     // 64-bit geometry: a huge marker puts its cells far outside, never wraps.
     const std::int64_t pitch = std::int64_t{size} + 1;
     for (std::int32_t i = 0; i < rows; ++i) {
         const std::int64_t y = pitch * i;
-        const std::int64_t left = (rows - i) * pitch / 2;
+        const std::int64_t left = RowLeft(rows, i, pitch);
         triangle.Next([&](std::int32_t n, bool divisible) { DrawCell(canvas, left + pitch * n, y, size, divisible); });
         window.ShowProgress();
     }

@@ -1,66 +1,22 @@
 #include "PngFile.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// CRC-32 as PNG and zlib define it (polynomial 0xEDB88320, reflected), by table.
-constexpr std::array<std::uint32_t, 256> CrcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
-
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0)
-{
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = CrcTable[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
-}
-
-// Adler-32 of zlib. The sums are reduced every 5552 bytes, the most that cannot
-// overflow 32 bits before the reduction.
-std::uint32_t Adler32(const Bytes& data)
-{
-    constexpr std::uint32_t Base = 65521;
-    std::uint32_t a = 1, b = 0;
-    for (std::size_t start = 0; start < data.size(); start += 5552) {
-        const std::size_t end = std::min(data.size(), start + 5552);
-        for (std::size_t i = start; i < end; ++i) {
-            a += data[i];
-            b += a;
-        }
-        a %= Base;
-        b %= Base;
-    }
-    return b << 16 | a;
-}
+using Pixel = PixelSurface::Pixel;
 
 void PutBigEndian(Bytes& out, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
         out.push_back(std::uint8_t(value >> shift));
-}
-
-void PutChunk(Bytes& out, std::string_view type, const Bytes& data)
-{
-    PutBigEndian(out, std::uint32_t(data.size()));
-    const std::size_t typeAt = out.size();
-    out.insert(out.end(), type.begin(), type.end());
-    out.insert(out.end(), data.begin(), data.end());
-    // The CRC covers the type and the data, not the length.
-    PutBigEndian(out, Crc32(out.data() + typeAt, out.size() - typeAt));
 }
 
 // UTF-8 to Latin-1, whose code points are the first 256 of Unicode.
@@ -90,59 +46,207 @@ Bytes TextChunk(const PngText& text)
     return Bytes(body.begin(), body.end());
 }
 
-// The pixel rows as PNG wants them before compression: each row a filter byte
-// (0, none) and then red, green, blue of each pixel.
-Bytes Scanlines(const PixelSurface& picture)
+// The fewest bits a pixel that tell the palette's colours apart.
+int BitDepth(std::size_t colours)
 {
-    Bytes raw;
-    raw.reserve(std::size_t(picture.Height()) * (1 + 3 * std::size_t(picture.Width())));
-    for (int y = 0; y < picture.Height(); ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < picture.Width(); ++x) {
-            const PixelSurface::Pixel p = picture.At(x, y);
-            raw.insert(raw.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
-        }
-    }
-    return raw;
+    return colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
 }
 
-// A zlib stream of stored deflate blocks, each at most 65535 bytes, the last one
-// marked final. `raw` is never empty: a picture has a pixel at least.
-Bytes StoredZlib(const Bytes& raw)
+} // namespace
+
+struct PngWriter::State {
+    int width;
+    int height;
+    int depth;                                  // bits a pixel: 1, 2, 4, 8 with a palette, 24 for RGB
+    std::vector<std::pair<Pixel, int>> indices; // the palette's colours, sorted, with their places
+    ByteSink out;
+    z_stream zlib{};
+    Bytes compressed = Bytes(256 * 1024);
+    Bytes scanline;                 // the filter byte and the row's bytes
+    std::vector<Pixel> lastPixels;  // the previous row, whose scanline is reused when a row repeats
+    int rowsDone = 0;
+
+    void PutChunk(std::string_view type, const std::uint8_t* data, std::size_t size)
+    {
+        Bytes head;
+        PutBigEndian(head, std::uint32_t(size));
+        head.insert(head.end(), type.begin(), type.end());
+        // The CRC covers the type and the data, not the length.
+        uLong crc = crc32(0, head.data() + 4, 4);
+        if (size > 0) // zlib takes a null pointer for the start of a new CRC
+            crc = crc32_z(crc, data, size);
+        Bytes tail;
+        PutBigEndian(tail, std::uint32_t(crc));
+        out(head.data(), head.size());
+        if (size > 0)
+            out(data, size);
+        out(tail.data(), tail.size());
+    }
+
+    void PutChunk(std::string_view type, const Bytes& data) { PutChunk(type, data.data(), data.size()); }
+
+    int IndexOf(Pixel p) const
+    {
+        const auto at = std::lower_bound(indices.begin(), indices.end(), std::pair<Pixel, int>{p, 0});
+        if (at == indices.end() || at->first != p)
+            throw std::invalid_argument("a pixel of a colour beyond the PNG's palette");
+        return at->second;
+    }
+
+    void Pack(const Pixel* pixels)
+    {
+        std::uint8_t* row = scanline.data() + 1;
+        if (depth == 24) {
+            for (int x = 0; x < width; ++x) {
+                *row++ = std::uint8_t(pixels[x] >> 16);
+                *row++ = std::uint8_t(pixels[x] >> 8);
+                *row++ = std::uint8_t(pixels[x]);
+            }
+            return;
+        }
+        std::fill(row, row + (scanline.size() - 1), 0);
+        const int perByte = 8 / depth;
+        Pixel last = pixels[0];
+        int index = IndexOf(last);
+        for (int x = 0; x < width; ++x) {
+            // The triangle's pictures come in long runs of one colour.
+            if (pixels[x] != last) {
+                last = pixels[x];
+                index = IndexOf(last);
+            }
+            row[x / perByte] |= std::uint8_t(index << (8 - depth * (x % perByte + 1)));
+        }
+    }
+
+    // Compresses the input given to zlib, handing each full buffer on as an IDAT
+    // chunk; with Z_FINISH, to the stream's end.
+    void Deflate(int flush)
+    {
+        for (;;) {
+            zlib.next_out = compressed.data();
+            zlib.avail_out = uInt(compressed.size());
+            const int result = deflate(&zlib, flush);
+            if (result == Z_STREAM_ERROR)
+                throw std::logic_error("zlib's deflate refused its stream");
+            const std::size_t made = compressed.size() - zlib.avail_out;
+            if (made > 0)
+                PutChunk("IDAT", compressed.data(), made);
+            if (flush == Z_FINISH ? result == Z_STREAM_END : zlib.avail_out > 0)
+                return;
+        }
+    }
+};
+
+PngWriter::PngWriter(int width, int height, std::vector<Pixel> palette, const std::vector<PngText>& texts, ByteSink out)
+    : state_(std::make_unique<State>())
 {
-    constexpr std::size_t MaxBlock = 65535;
-    Bytes out = {0x78, 0x01}; // deflate with a 32 KiB window, no dictionary; a multiple of 31
-    std::size_t at = 0;
-    do {
-        const std::size_t size = std::min(MaxBlock, raw.size() - at);
-        const bool last = at + size == raw.size();
-        out.push_back(last ? 1 : 0); // BFINAL, then BTYPE 00: stored
-        out.insert(out.end(), {std::uint8_t(size), std::uint8_t(size >> 8), std::uint8_t(~size), std::uint8_t(~size >> 8)});
-        out.insert(out.end(), raw.begin() + std::ptrdiff_t(at), raw.begin() + std::ptrdiff_t(at + size));
-        at += size;
-    } while (at < raw.size());
-    PutBigEndian(out, Adler32(raw));
-    return out;
+    if (width < 1 || height < 1)
+        throw std::invalid_argument("a PNG picture needs at least one pixel");
+    if (palette.size() > 256)
+        throw std::invalid_argument("a PNG palette holds at most 256 colours");
+    State& s = *state_;
+    s.width = width;
+    s.height = height;
+    s.depth = palette.empty() ? 24 : BitDepth(palette.size());
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        s.indices.emplace_back(palette[i], int(i));
+    std::sort(s.indices.begin(), s.indices.end());
+    s.out = std::move(out);
+    s.scanline.resize(1 + (std::size_t(width) * std::size_t(s.depth) + 7) / 8);
+
+    const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    s.out(signature, sizeof signature);
+    Bytes header;
+    PutBigEndian(header, std::uint32_t(width));
+    PutBigEndian(header, std::uint32_t(height));
+    // Bit depth and colour type (3 indexed, 2 RGB); deflate, adaptive filtering, no interlace.
+    header.insert(header.end(), {std::uint8_t(palette.empty() ? 8 : s.depth), std::uint8_t(palette.empty() ? 2 : 3), 0, 0, 0});
+    s.PutChunk("IHDR", header);
+    if (!palette.empty()) {
+        Bytes colours;
+        for (const Pixel p : palette)
+            colours.insert(colours.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
+        s.PutChunk("PLTE", colours);
+    }
+    for (const PngText& text : texts)
+        s.PutChunk("tEXt", TextChunk(text));
+
+    const char* level = std::getenv("KOLBRIN_PNG_LEVEL");
+    const char* strategy = std::getenv("KOLBRIN_PNG_STRATEGY");
+    if (deflateInit2(&s.zlib, level ? std::atoi(level) : 6, Z_DEFLATED, 15, 9, strategy ? std::atoi(strategy) : Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::bad_alloc();
+}
+
+PngWriter::~PngWriter()
+{
+    deflateEnd(&state_->zlib);
+}
+
+void PngWriter::Row(const Pixel* pixels)
+{
+    State& s = *state_;
+    if (s.rowsDone++ == 0 || !std::equal(pixels, pixels + s.width, s.lastPixels.begin())) {
+        s.lastPixels.assign(pixels, pixels + s.width);
+        s.Pack(pixels);
+    }
+    static const bool up = std::getenv("KOLBRIN_PNG_FILTER") && std::atoi(std::getenv("KOLBRIN_PNG_FILTER")) == 2;
+    if (up) {
+        static Bytes prev, filtered;
+        if (s.rowsDone == 1) prev.assign(s.scanline.size(), 0);
+        filtered.resize(s.scanline.size());
+        filtered[0] = 2;
+        for (std::size_t i = 1; i < s.scanline.size(); ++i) filtered[i] = std::uint8_t(s.scanline[i] - prev[i]);
+        prev = s.scanline;
+        s.zlib.next_in = filtered.data();
+        s.zlib.avail_in = uInt(filtered.size());
+        s.Deflate(Z_NO_FLUSH);
+        return;
+    }
+    s.zlib.next_in = s.scanline.data();
+    s.zlib.avail_in = uInt(s.scanline.size());
+    s.Deflate(Z_NO_FLUSH);
+}
+
+void PngWriter::Finish()
+{
+    State& s = *state_;
+    if (s.rowsDone != s.height)
+        throw std::logic_error("a PNG file finished with " + std::to_string(s.rowsDone) + " of its " +
+                               std::to_string(s.height) + " rows");
+    s.Deflate(Z_FINISH);
+    s.PutChunk("IEND", nullptr, 0);
+}
+
+namespace {
+
+// The picture's colours, sorted, if there are at most 256; else none.
+std::vector<Pixel> Palette(const PixelSurface& picture)
+{
+    std::vector<Pixel> colours;
+    const Pixel* const end = picture.Data() + std::size_t(picture.Width()) * std::size_t(picture.Height());
+    for (const Pixel* p = picture.Data(); p != end; ++p) {
+        // The triangle's pictures come in long runs of one colour.
+        if (p != picture.Data() && *p == p[-1])
+            continue;
+        const auto at = std::lower_bound(colours.begin(), colours.end(), *p);
+        if (at != colours.end() && *at == *p)
+            continue;
+        if (colours.size() == 256)
+            return {};
+        colours.insert(at, *p);
+    }
+    return colours;
 }
 
 } // namespace
 
 std::vector<std::uint8_t> EncodePng(const PixelSurface& picture, const std::vector<PngText>& texts)
 {
-    if (picture.Width() < 1 || picture.Height() < 1)
-        throw std::invalid_argument("a PNG picture needs at least one pixel");
-    Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
-    Bytes header;
-    PutBigEndian(header, std::uint32_t(picture.Width()));
-    PutBigEndian(header, std::uint32_t(picture.Height()));
-    // Bit depth 8, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
-    header.insert(header.end(), {8, 2, 0, 0, 0});
-    PutChunk(png, "IHDR", header);
-
-    for (const PngText& text : texts)
-        PutChunk(png, "tEXt", TextChunk(text));
-    PutChunk(png, "IDAT", StoredZlib(Scanlines(picture)));
-    PutChunk(png, "IEND", {});
+    Bytes png;
+    PngWriter writer(picture.Width(), picture.Height(), Palette(picture), texts,
+                     [&png](const std::uint8_t* data, std::size_t size) { png.insert(png.end(), data, data + size); });
+    for (int y = 0; y < picture.Height(); ++y)
+        writer.Row(picture.Data() + std::size_t(y) * std::size_t(picture.Width()));
+    writer.Finish();
     return png;
 }

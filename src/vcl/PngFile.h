@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ByteSink.h"
 #include "PixelSurface.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,32 @@ struct PngText {
     std::string Text;
 };
 
-// The whole PNG file of `picture`, opaque 8-bit RGB, with its text chunks. The
-// pixel data goes into zlib's stored (uncompressed) blocks: the encoder needs
-// nothing beyond the standard library on any platform, at the price of a file
-// of about three bytes per pixel. A picture must be at least 1 x 1 pixels.
+// A PNG file made row by row, top to bottom: each row is compressed by zlib as it
+// comes and the file's bytes go to the sink as they are ready, so a picture of
+// any height needs memory for a row or two. Opaque pixels, as a palette of at most
+// 256 colours (1, 2, 4 or 8 bits a pixel, as few as the palette needs) or, with no
+// palette, as 8-bit RGB. A picture must be at least 1 x 1 pixels.
+class PngWriter {
+public:
+    // `palette` holds every colour the rows use, each once; empty for RGB.
+    PngWriter(int width, int height, std::vector<PixelSurface::Pixel> palette, const std::vector<PngText>& texts,
+              ByteSink out);
+    ~PngWriter();
+
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+
+    // The next row's `width` pixels.
+    void Row(const PixelSurface::Pixel* pixels);
+
+    // After the last row: the rest of the compressed data and the file's end.
+    void Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// The whole PNG file of `picture`, with its text chunks: indexed when it has at
+// most 256 colours, as the program's pictures do, else RGB.
 std::vector<std::uint8_t> EncodePng(const PixelSurface& picture, const std::vector<PngText>& texts);

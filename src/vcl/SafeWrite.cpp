@@ -97,15 +97,15 @@ public:
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    void Write(const std::vector<std::uint8_t>& bytes)
+    void Write(const std::uint8_t* bytes, std::size_t size)
     {
-        for (std::size_t done = 0; done < bytes.size();) {
+        for (std::size_t done = 0; done < size;) {
             // Within what one call takes on every platform.
-            const std::size_t part = std::min<std::size_t>(bytes.size() - done, 1u << 30);
+            const std::size_t part = std::min<std::size_t>(size - done, 1u << 30);
 #ifdef _WIN32
-            const int written = _write(fd_, bytes.data() + done, unsigned(part));
+            const int written = _write(fd_, bytes + done, unsigned(part));
 #else
-            const ssize_t written = write(fd_, bytes.data() + done, part);
+            const ssize_t written = write(fd_, bytes + done, part);
 #endif
             if (written < 0 && errno != EINTR)
                 ThrowErrno();
@@ -168,11 +168,36 @@ EWriteError::EWriteError(const fs::path& target, std::string reason)
 
 void WriteFileSafely(const fs::path& target, const std::vector<std::uint8_t>& bytes)
 {
+    WriteFileSafely(target, [&bytes](const ByteSink& out) {
+        out(bytes.data(), bytes.size());
+        return true;
+    });
+}
+
+bool WriteFileSafely(const fs::path& target, const std::function<bool(const ByteSink& out)>& produce)
+{
     try {
         TemporaryFile file(target);
-        file.Write(bytes);
+        // Small parts are gathered, so that the system is called once a megabyte.
+        constexpr std::size_t Gathered = 1 << 20;
+        std::vector<std::uint8_t> buffer;
+        buffer.reserve(Gathered);
+        const ByteSink out = [&](const std::uint8_t* data, std::size_t size) {
+            if (buffer.size() + size > Gathered) {
+                file.Write(buffer.data(), buffer.size());
+                buffer.clear();
+            }
+            if (size >= Gathered)
+                file.Write(data, size);
+            else
+                buffer.insert(buffer.end(), data, data + size);
+        };
+        if (!produce(out))
+            return false;
+        file.Write(buffer.data(), buffer.size());
         file.Finish();
         file.RenameTo(target);
+        return true;
     } catch (const std::system_error& e) {
         // fs::filesystem_error is one too.
         throw EWriteError(target, e.code());

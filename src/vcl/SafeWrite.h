@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ByteSink.h"
 #include "Exceptions.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,3 +30,8 @@ private:
 // failure the temporary file is removed, an earlier `target` stays as it was,
 // and EWriteError says why.
 void WriteFileSafely(const std::filesystem::path& target, const std::vector<std::uint8_t>& bytes);
+
+// The same for a file made in parts: `produce` hands its bytes to the sink as it
+// makes them. When it returns false the file is not wanted after all: the
+// temporary file is removed, an earlier `target` stays, and the answer is false.
+bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(const ByteSink& out)>& produce);

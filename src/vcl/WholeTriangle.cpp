@@ -1,9 +1,15 @@
 #include "WholeTriangle.h"
 
+#include "PngFile.h"
+#include "SafeWrite.h"
+#include "TriangleBands.h"
+#include "TriangleWindow.h"
+
+#include <algorithm>
+
 WholeTriangleSize SizeOfWholeTriangle(std::int32_t rows, std::int32_t markerSize)
 {
-    const std::int64_t pitch = std::int64_t{markerSize} + 1;
-    return {rows * pitch + pitch / 2, rows * pitch};
+    return {TriangleBands::WidthFor(rows, markerSize), TriangleBands::HeightFor(rows, markerSize)};
 }
 
 bool HasWholeTriangle(const PictureFacts& facts)
@@ -43,4 +49,29 @@ std::string WholeTriangleFileName(const PictureFacts& facts)
     const std::size_t dot = facts.FileName.rfind('.');
     const std::size_t stem = dot == std::string::npos ? facts.FileName.size() : dot;
     return facts.FileName.substr(0, stem) + " ganz" + facts.FileName.substr(stem);
+}
+
+bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
+{
+    const TriangleBands triangle(facts.Rows, facts.Divisor, facts.MarkerSize);
+    const int width = triangle.Width(), height = triangle.Height();
+    // Bands of about four megabytes: a few milliseconds of work between two
+    // reports of progress.
+    TCanvas band(width, std::max(1, (1 << 20) / width), 0);
+    PrepareBildCanvas(band);
+    const std::vector<PixelSurface::Pixel> palette = {TCanvas::ToPixel(clBlack), TCanvas::ToPixel(clWhite),
+                                                      TCanvas::ToPixel(clGray), TCanvas::ToPixel(clBlue)};
+    return WriteFileSafely(file, [&](const ByteSink& out) {
+        PngWriter png(width, height, palette, {{"Title", facts.Title}, {"Software", facts.Software}}, out);
+        for (int top = 0; top < height; top += band.Height()) {
+            triangle.Draw(band, top);
+            const int bottom = std::min(height, top + band.Height());
+            for (int y = top; y < bottom; ++y)
+                png.Row(band.Surface().Data() + std::size_t(y - top) * std::size_t(width));
+            if (!progress(double(bottom) / height))
+                return false;
+        }
+        png.Finish();
+        return true;
+    });
 }

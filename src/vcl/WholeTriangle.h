@@ -22,7 +22,8 @@ struct WholeTriangleSize {
     std::int64_t Height;
 };
 
-// R·p + ⌊p/2⌋ wide and R·p high, p being the cell pitch, the marker size plus one.
+// R·p + ⌊p/2⌋ wide and R·p high, p being the cell pitch, the marker size plus one
+// (TriangleBands).
 WholeTriangleSize SizeOfWholeTriangle(std::int32_t rows, std::int32_t markerSize);
 
 // Whether the facts describe a finished run with a triangle to save: at least one

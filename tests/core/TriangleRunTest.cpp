@@ -228,6 +228,7 @@ TEST(RunFacts, OnlyAFinishedRunDescribesThePicture)
         OffscreenWindow window = WindowWith("10", "2", "1", 100, 100);
         RunTriangle(window);
         ASSERT_TRUE(window.Described);
+        EXPECT_EQ(window.Described->MarkerSize, 1);
         window.Zeilen = c.rows;
         window.Modul = c.divisor;
         window.PSize = c.size;
@@ -235,7 +236,7 @@ TEST(RunFacts, OnlyAFinishedRunDescribesThePicture)
             RunTriangle(window);
         } catch (const Exception&) {
         }
-        EXPECT_EQ(window.Described, c.described);
+        EXPECT_EQ(window.Described.has_value(), c.described);
     }
 }
 
