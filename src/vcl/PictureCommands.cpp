@@ -3,6 +3,7 @@
 #include "PngFile.h"
 #include "SafeWrite.h"
 #include "SaveStatus.h"
+#include "WholeTriangle.h"
 
 namespace fs = std::filesystem;
 
@@ -15,7 +16,8 @@ void PictureCommands::SetFacts(const PictureFacts& facts)
 std::vector<PictureMenuEntry> PictureCommands::Entries() const
 {
     return {{PictureCommand::Copy, "Bild &kopieren", 0, false, described_},
-            {PictureCommand::Save, "Bild &speichern unter …", 'S', false, described_}};
+            {PictureCommand::Save, "Bild &speichern unter …", 'S', false, described_},
+            {PictureCommand::SaveWhole, "&Ganzes Dreieck speichern …", 'S', true, HasWholeTriangle(facts_)}};
 }
 
 std::optional<PictureCommand> PictureCommands::CommandForKey(char key, bool shift) const
@@ -36,6 +38,8 @@ void PictureCommands::Run(PictureCommand command)
             return Copy();
         case PictureCommand::Save:
             return SaveAs();
+        case PictureCommand::SaveWhole:
+            return SaveWhole();
         }
     }
 }
@@ -69,6 +73,43 @@ void PictureCommands::SaveAs()
     }
     lastFolder_ = file.parent_path();
     toolkit_.ShowStatus(SavedStatus(file, Fits()));
+}
+
+void PictureCommands::SaveWhole()
+{
+    // The run described now, even if the window's events start another meanwhile.
+    const PictureFacts facts = facts_;
+    if (const std::string refusal = WholeTriangleRefusal(facts); !refusal.empty()) {
+        toolkit_.ShowStatus(refusal);
+        return;
+    }
+    const fs::path file = toolkit_.AskSaveFile(WholeDialogTitle, StartFolder(), WholeTriangleFileName(facts));
+    if (file.empty())
+        return;
+    // The progress window only once the save has taken ProgressDelay: most
+    // triangles are written sooner.
+    const auto start = toolkit_.Now();
+    std::unique_ptr<ProgressWindow> progress;
+    const auto advance = [&](double fraction) {
+        if (!progress && toolkit_.Now() - start >= ProgressDelay)
+            progress = toolkit_.ShowProgress(WholeDialogTitle, "Das ganze Dreieck wird gespeichert …");
+        return !progress || progress->Advance(fraction);
+    };
+    bool saved = false;
+    try {
+        saved = SaveWholeTriangle(facts, file, advance);
+    } catch (const EWriteError& e) {
+        progress.reset();
+        toolkit_.ShowStatus(NotSavedStatus(e.Reason(), Fits()));
+        throw;
+    }
+    progress.reset();
+    if (!saved) {
+        toolkit_.ShowStatus(Cancelled);
+        return;
+    }
+    lastFolder_ = file.parent_path();
+    toolkit_.ShowStatus(SavedStatus(file, Fits(), "Ganzes Dreieck"));
 }
 
 StatusMeasure PictureCommands::Fits() const

@@ -4,6 +4,7 @@
 #include "PictureToolkit.h"
 #include "SaveStatus.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +14,13 @@
 // menu key: "Bild kopieren" puts the picture on the clipboard, "Bild speichern
 // unter …" (also Ctrl+S anywhere in its window) saves it as a PNG file. Both take
 // exactly the device pixels the picture shows, and both are disabled until
-// something has been drawn and described.
+// something has been drawn and described. "Ganzes Dreieck speichern …" (also
+// Ctrl+Shift+S) saves the last finished run's whole triangle at its own size
+// (WholeTriangle.h); it is disabled until a run has finished with at least one
+// row, and from the start of every run until it has. A triangle beyond the size
+// limit is refused in the status line before any dialog opens. A save that takes
+// longer than ProgressDelay shows its progress and can be cancelled, which leaves
+// nothing behind.
 //
 // A save asks for the file in the desktop's own dialog, starting in the user's
 // pictures folder (else the home folder) and later in the folder of the last
@@ -24,7 +31,7 @@
 //
 // The backends build the menu from Entries() and do the toolkit's part through
 // PictureToolkit.
-enum class PictureCommand { Copy, Save };
+enum class PictureCommand { Copy, Save, SaveWhole };
 
 struct PictureMenuEntry {
     PictureCommand Command;
@@ -49,10 +56,14 @@ public:
     void Run(PictureCommand command);
 
     static constexpr const char* DialogTitle = "Bild speichern unter";
+    static constexpr const char* WholeDialogTitle = "Ganzes Dreieck speichern unter";
+    static constexpr const char* Cancelled = "Speichern abgebrochen, nichts geschrieben.";
+    static constexpr std::chrono::milliseconds ProgressDelay{500};
 
 private:
     void Copy();
     void SaveAs();
+    void SaveWhole();
     std::filesystem::path StartFolder() const;
     StatusMeasure Fits() const;
 

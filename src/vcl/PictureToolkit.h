@@ -3,8 +3,20 @@
 #include "PictureFacts.h"
 #include "PixelSurface.h"
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+// A long task's progress window, with "Abbrechen", in front of the picture's
+// window, which goes on repainting meanwhile. It goes when the object does.
+class ProgressWindow {
+public:
+    virtual ~ProgressWindow() = default;
+    // Shows how far the task has come, 0 to 1, and lets the window's events
+    // through; false once the user has cancelled.
+    virtual bool Advance(double fraction) = 0;
+};
 
 // What the picture's menu (PictureCommands) asks of the toolkit it runs on: the
 // pixels, the desktop's folders and save dialog, the clipboard and the window's
@@ -34,4 +46,10 @@ public:
     // lines that are its own, at its width and in its font.
     virtual void ShowStatus(const std::string& text) = 0;
     virtual bool StatusFits(const std::string& text) const = 0;
+
+    // Opens a progress window titled `title` saying `text`.
+    virtual std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) = 0;
+
+    // The time, for deciding when a task is long enough to show its progress.
+    virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
 };

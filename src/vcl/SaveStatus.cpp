@@ -13,10 +13,10 @@ std::string Framed(const std::string& before, const std::string& variable, const
 
 } // namespace
 
-std::string SavedStatus(const std::filesystem::path& file, const StatusMeasure& fits)
+std::string SavedStatus(const std::filesystem::path& file, const StatusMeasure& fits, const std::string& what)
 {
     const std::u8string name = file.filename().u8string();
-    return Framed("Bild gespeichert als „", std::string(name.begin(), name.end()), "“.", fits);
+    return Framed(what + " gespeichert als „", std::string(name.begin(), name.end()), "“.", fits);
 }
 
 std::string NotSavedStatus(const std::string& reason, const StatusMeasure& fits)

@@ -9,5 +9,6 @@
 // holds for the whole text. The full path belongs to the error box.
 using StatusMeasure = std::function<bool(const std::string&)>;
 
-std::string SavedStatus(const std::filesystem::path& file, const StatusMeasure& fits);
+// `what` saved: "Bild" or "Ganzes Dreieck".
+std::string SavedStatus(const std::filesystem::path& file, const StatusMeasure& fits, const std::string& what = "Bild");
 std::string NotSavedStatus(const std::string& reason, const StatusMeasure& fits);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QProgressDialog>
 #include <QStandardPaths>
 
 namespace {
@@ -23,6 +24,33 @@ QString FromPath(const std::filesystem::path& path)
 {
     return QString::fromStdU16String(path.u16string());
 }
+
+// Qt's own progress dialog, modal to the picture's window, which it keeps
+// repainting while it is advanced.
+class ProgressDialog : public ProgressWindow {
+public:
+    ProgressDialog(QWidget* window, const std::string& title, const std::string& text)
+        : dialog_(QString::fromStdString(text), "Abbrechen", 0, Steps, window)
+    {
+        dialog_.setWindowTitle(QString::fromStdString(title));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setMinimumDuration(0);
+        dialog_.setValue(0);
+    }
+
+    bool Advance(double fraction) override
+    {
+        dialog_.setValue(int(fraction * Steps));
+        QCoreApplication::processEvents();
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int Steps = 1000;
+    QProgressDialog dialog_;
+};
 
 } // namespace
 
@@ -102,6 +130,11 @@ void PictureMenu::ShowStatus(const std::string& text)
 {
     if (auto* form = qobject_cast<TForm*>(picture_->window()))
         form->ShowStatus(QString::fromStdString(text));
+}
+
+std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
+{
+    return std::make_unique<ProgressDialog>(picture_->window(), title, text);
 }
 
 bool PictureMenu::StatusFits(const std::string& text) const

@@ -25,7 +25,7 @@ void TLabel::SetCaption(const std::string& utf8)
         AccessibleAnnotation::AnnounceChange(Handle());
 }
 
-bool TLabel::Fits(const std::string& utf8, int lines) const
+bool TLabel::Fits(const std::string& utf8, int lines)
 {
     const std::wstring text = Wide(utf8);
     RECT client;

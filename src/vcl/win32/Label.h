@@ -18,7 +18,7 @@ public:
     void SetVisible(bool visible);
     // Whether `utf8` would take at most `lines` lines at the label's width and in
     // its font, wrapped as the label wraps it.
-    bool Fits(const std::string& utf8, int lines) const;
+    bool Fits(const std::string& utf8, int lines);
 
     bool AutoSized() const override { return autoSize_; }
     void SetAutoSize(bool value);

@@ -6,6 +6,7 @@
 #include "Label.h"
 #include "PaintBox.h"
 #include "PngFile.h"
+#include "ProgressDialog.h"
 #include "StatusLine.h"
 #include "Wide.h"
 
@@ -132,8 +133,13 @@ void PictureMenu::ShowStatus(const std::string& text)
     picture_.Form()->ShowStatus(text);
 }
 
+std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
+{
+    return std::make_unique<ProgressDialog>(Owner(), title, text);
+}
+
 bool PictureMenu::StatusFits(const std::string& text) const
 {
-    const TLabel* status = picture_.Form()->StatusLine();
+    TLabel* status = picture_.Form()->StatusLine();
     return !status || status->Fits(text, StatusLineLines);
 }

@@ -32,6 +32,7 @@ private:
     void PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts) override;
     void ShowStatus(const std::string& text) override;
     bool StatusFits(const std::string& text) const override;
+    std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
 
     TPaintBox& picture_;
     PictureCommands commands_{*this};

@@ -1,9 +1,11 @@
-// The picture's menu without a toolkit: its entries and keys, the save's folders,
-// file and status texts, its failures, and the copy, through a toolkit double.
+// The picture's menu without a toolkit: its entries, keys and states, the save's
+// folders, file and status texts, its failures, the copy, and the whole
+// triangle's refusal, progress and cancelling, through a toolkit double.
 
 #include "../ScratchFolder.h"
 #include "PictureCommands.h"
 #include "SafeWrite.h"
+#include "WholeTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +18,22 @@ namespace fs = std::filesystem;
 namespace {
 
 // Does what a backend does, and records it. The status line takes texts of at
-// most StatusLength code points.
+// most StatusLength code points. Its clock advances by `tick` whenever it is read;
+// its progress window cancels when it is first advanced, if told to.
 class FakeToolkit : public PictureToolkit {
 public:
-    static constexpr std::size_t StatusLength = 70;
+    struct Progress : ProgressWindow {
+        explicit Progress(FakeToolkit& toolkit) : toolkit_(toolkit) { ++toolkit_.progressOpen; }
+        ~Progress() override { --toolkit_.progressOpen; }
+        bool Advance(double fraction) override
+        {
+            toolkit_.advanced.push_back(fraction);
+            return !toolkit_.cancel;
+        }
+        FakeToolkit& toolkit_;
+    };
+
+    static constexpr std::size_t StatusLength = 90;
 
     struct Question {
         std::string title;
@@ -33,6 +47,11 @@ public:
     std::vector<Question> questions;
     std::vector<std::string> statuses;
     std::vector<PixelSurface> copied;
+    std::chrono::milliseconds tick{0};
+    mutable std::chrono::steady_clock::time_point now{};
+    bool cancel = false;
+    int progressShown = 0, progressOpen = 0;
+    std::vector<double> advanced;
 
     PixelSurface Shown() const override { return shown; }
     fs::path PicturesFolder() const override { return pictures; }
@@ -51,12 +70,21 @@ public:
             count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         return count <= StatusLength;
     }
+    std::unique_ptr<ProgressWindow> ShowProgress(const std::string&, const std::string&) override
+    {
+        ++progressShown;
+        return std::make_unique<Progress>(*this);
+    }
+    std::chrono::steady_clock::time_point Now() const override { return now += tick; }
 };
 
 const PictureFacts Facts{.Description = "Zeilen: 100.",
                          .Title = "Pascal'sches Dreieck",
                          .Software = "Kolbrin",
-                         .FileName = "Pascal-Dreieck 100 Zeilen Teiler 14.png"};
+                         .FileName = "Pascal-Dreieck 100 Zeilen Teiler 14.png",
+                         .Rows = 100,
+                         .Divisor = 14,
+                         .MarkerSize = 5};
 
 bool IsPng(const fs::path& file)
 {
@@ -89,10 +117,12 @@ protected:
 TEST_F(PictureCommandsTest, EntriesAndKeys)
 {
     const std::vector<PictureMenuEntry> entries = commands.Entries();
-    ASSERT_EQ(entries.size(), 2u);
+    ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].Text, "Bild &kopieren");
     EXPECT_EQ(entries[1].Text, "Bild &speichern unter …");
+    EXPECT_EQ(entries[2].Text, "&Ganzes Dreieck speichern …");
     EXPECT_EQ(commands.CommandForKey('S', false), PictureCommand::Save);
+    EXPECT_EQ(commands.CommandForKey('S', true), PictureCommand::SaveWhole);
     // Ctrl+C stays the fields' copy.
     EXPECT_EQ(commands.CommandForKey('C', false), std::nullopt);
     EXPECT_EQ(commands.CommandForKey('K', false), std::nullopt);
@@ -100,14 +130,96 @@ TEST_F(PictureCommandsTest, EntriesAndKeys)
 
 TEST_F(PictureCommandsTest, NothingBeforeThePictureIsDescribed)
 {
-    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
     commands.Run(PictureCommand::Save);
     commands.Run(PictureCommand::Copy);
+    commands.Run(PictureCommand::SaveWhole);
     EXPECT_TRUE(toolkit.questions.empty());
     EXPECT_TRUE(toolkit.copied.empty());
+    EXPECT_TRUE(toolkit.statuses.empty());
 
     commands.SetFacts(Facts);
-    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
+}
+
+// A run begins, or ends refused, failed or with no rows: the picture on the screen
+// stays, but it is no finished run's triangle.
+TEST_F(PictureCommandsTest, WholeTriangleOnlyAfterAFinishedRun)
+{
+    PictureFacts forgotten = Facts;
+    forgotten.Rows = 0;
+    commands.SetFacts(Facts);
+    commands.SetFacts(forgotten);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false}));
+    commands.Run(PictureCommand::SaveWhole);
+    EXPECT_TRUE(toolkit.questions.empty());
+}
+
+TEST_F(PictureCommandsTest, TooLargeATriangleIsRefusedBeforeTheDialog)
+{
+    PictureFacts huge = Facts;
+    huge.Rows = 1335;
+    huge.MarkerSize = 24;
+    commands.SetFacts(huge);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
+    commands.Run(PictureCommand::SaveWhole);
+    EXPECT_TRUE(toolkit.questions.empty());
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{WholeTriangleRefusal(huge)});
+    EXPECT_TRUE(toolkit.StatusFits(toolkit.statuses[0]));
+}
+
+struct WholeSaveCase {
+    const char* name;
+    std::chrono::milliseconds tick; // how long each look at the clock finds has passed
+    bool cancel;
+    int progressShown;
+    std::string status;
+};
+
+class WholeSaveTest : public PictureCommandsTest, public testing::WithParamInterface<WholeSaveCase> {};
+
+TEST_P(WholeSaveTest, SavesOrLeavesNothing)
+{
+    const WholeSaveCase& row = GetParam();
+    toolkit.tick = row.tick;
+    toolkit.cancel = row.cancel;
+    commands.SetFacts(Facts);
+    toolkit.answer = toolkit.pictures / WholeTriangleFileName(Facts);
+    commands.Run(PictureCommand::SaveWhole);
+
+    ASSERT_EQ(toolkit.questions.size(), 1u);
+    EXPECT_EQ(toolkit.questions[0].title, "Ganzes Dreieck speichern unter");
+    EXPECT_EQ(toolkit.questions[0].folder, toolkit.pictures);
+    EXPECT_EQ(toolkit.questions[0].name, "Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png");
+    EXPECT_EQ(toolkit.progressShown, row.progressShown);
+    EXPECT_EQ(toolkit.progressOpen, 0);
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{row.status});
+    // The file, or nothing at all: no temporary file either.
+    const auto files = std::distance(fs::directory_iterator(toolkit.pictures), fs::directory_iterator());
+    const bool saved = row.status != PictureCommands::Cancelled;
+    EXPECT_EQ(files, saved ? 1 : 0);
+    if (saved) {
+        EXPECT_TRUE(IsPng(*toolkit.answer));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureCommands, WholeSaveTest,
+    testing::Values(
+        // Done within the delay: no progress window, and nothing asks to cancel.
+        WholeSaveCase{"quick", std::chrono::milliseconds{0}, true, 0,
+                      "Ganzes Dreieck gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png“."},
+        WholeSaveCase{"slow", std::chrono::milliseconds{600}, false, 1,
+                      "Ganzes Dreieck gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png“."},
+        WholeSaveCase{"cancelled", std::chrono::milliseconds{600}, true, 1, PictureCommands::Cancelled}),
+    [](const testing::TestParamInfo<WholeSaveCase>& row) { return row.param.name; });
+
+TEST_F(PictureCommandsTest, FailedWholeSaveSaysWhy)
+{
+    commands.SetFacts(Facts);
+    toolkit.answer = scratch.Path() / "Weg" / "Ganz.png";
+    EXPECT_THROW(commands.Run(PictureCommand::SaveWhole), EWriteError);
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild nicht gespeichert: Den Ordner gibt es nicht."});
 }
 
 TEST_F(PictureCommandsTest, CopyTakesTheShownPixels)
