@@ -17,7 +17,7 @@ std::string ShortenInMiddle(const std::string& text, const std::function<std::st
     const auto kept = [&](std::size_t keep) {
         const std::size_t head = (keep + 1) / 2, tail = keep / 2;
         const std::size_t headEnd = head < count ? starts[head] : text.size();
-        const std::size_t tailStart = starts[count - tail];
+        const std::size_t tailStart = tail > 0 ? starts[count - tail] : text.size();
         return text.substr(0, headEnd) + "…" + text.substr(tailStart);
     };
     // From the longest down: word wrapping makes fitting not quite monotonic, and
