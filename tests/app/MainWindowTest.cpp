@@ -1,4 +1,3 @@
-#include "ErrorText.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
 #include "OffscreenWindow.h"
@@ -241,28 +240,6 @@ private slots:
         QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());
         QVERIFY(!form->btnStop->isVisible());
         QVERIFY(!QApplication::overrideCursor());
-    }
-
-    void errorTextGetsAFullStop_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("letter") << "abc" << "abc.";
-        QTest::newRow("quote") << "'x' is not" << "'x' is not.";
-        QTest::newRow("full stop") << "done." << "done.";
-        QTest::newRow("before the full stop") << "what!" << "what!";
-        QTest::newRow("digit") << "used=8" << "used=8.";
-        QTest::newRow("umlaut") << "Größe" << "Größe.";
-        QTest::newRow("ends in a letter beyond ASCII") << "Maß" << "Maß.";
-        QTest::newRow("ends in the character after the full stop") << "und/" << "und/.";
-        QTest::newRow("empty") << "" << "";
-    }
-
-    void errorTextGetsAFullStop()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(ErrorText(message.toStdString())), text);
     }
 
     void pictureSurvivesRepaintsAndResizes()

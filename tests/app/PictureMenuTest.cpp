@@ -427,7 +427,7 @@ private slots:
             const auto fits = [&](const std::string& text) {
                 return form->lblMsg->Fits(QString::fromStdString(text), StatusLineLines);
             };
-            form->ShowStatus(QString::fromStdString(NotSavedStatus(name.mid(7).toStdString(), fits)));
+            form->ShowStatus(NotSavedStatus(name.mid(7).toStdString(), fits));
         } else {
             QTest::mouseClick(form->btnGo, Qt::LeftButton);
             SaveAs([&](QFileDialog& d) {

@@ -45,9 +45,9 @@ private:
 };
 
 // A label: the status line if it announces its captions, a link that can be
-// pressed if it has a click handler, else static text naming its buddy. The role
+// pressed if the layout makes it one, else static text naming its buddy. The role
 // is asked each time, as assistive technology may first meet a label while the
-// window is still being built, before its click handler is connected.
+// window is still being built, before the layout has given it its role.
 class LabelAccessible : public QAccessibleWidget {
 public:
     explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label) {}
@@ -56,7 +56,7 @@ public:
     {
         if (Label()->Announced())
             return QAccessible::StatusBar;
-        return Label()->Clickable() ? QAccessible::Link : QAccessible::StaticText;
+        return Label()->Link() ? QAccessible::Link : QAccessible::StaticText;
     }
 
     QString text(QAccessible::Text t) const override
@@ -76,14 +76,14 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (Label()->Clickable())
+        if (Label()->Link())
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString& action) override
     {
-        if (action == pressAction() && Label()->Clickable())
+        if (action == pressAction() && Label()->Link())
             Label()->Click();
         else
             QAccessibleWidget::doAction(action);

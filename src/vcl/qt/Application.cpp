@@ -11,7 +11,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <exception>
 
 TApplication* Application = nullptr;
 
@@ -20,6 +19,7 @@ TApplication::TApplication(int& argc, char** argv)
     , qt_(argc, argv)
 {
     Application = this;
+    SetEventErrorSink(this);
     InstallAccessibleFactory();
     // Debian's qt6-translations-l10n; without it Qt's texts stay English.
     if (qtTexts_.load(QLocale(QLocale::German), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -43,6 +43,7 @@ TApplication::~TApplication()
     // over by then, or what it read outlives Qt's clean-up.
     FontConfigurationRead();
     forms_.clear();
+    SetEventErrorSink(nullptr);
     Application = nullptr;
 }
 
@@ -67,24 +68,14 @@ void TApplication::Run()
     QApplication::exec();
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler)
+void TApplication::Warn(const std::string& what)
 {
-    try {
-        handler();
-    } catch (const Exception& e) {
-        ShowException(e);
-    } catch (const std::exception& e) {
-        // Not one of the program's own failures, so nothing the user can act on; the
-        // message loop goes on, and the log keeps what happened.
-        qWarning("An event handler failed: %s", e.what());
-    } catch (...) {
-        qWarning("An event handler failed with something that is not an exception");
-    }
+    qWarning("%s", what.c_str());
 }
 
 void TApplication::ShowException(const Exception& e)
 {
-    QMessageBox box(QMessageBox::Critical, Title(), QString::fromStdString(ErrorText(e.Message())), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), QString::fromStdString(ErrorText(e.Message())), QMessageBox::Ok,
                     QApplication::activeWindow());
     // The message may quote what the user typed: shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);

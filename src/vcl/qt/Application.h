@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComponentInterface.h"
+#include "EventHandler.h"
 #include "Graphics.h"
 
 #include <QApplication>
@@ -21,7 +23,7 @@ class TForm;
 // anything else goes to the log. The component layer speaks German, and so do
 // Qt's own texts (the fields' menus, the file dialog, the buttons of message
 // boxes), whatever the desktop's language.
-class TApplication {
+class TApplication : private EventErrorSink {
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -31,11 +33,11 @@ public:
 
     // Names the application to the desktop and captions the error box; until set,
     // the program file's name.
-    static QString Title() { return QCoreApplication::applicationName(); }
-    static void SetTitle(const std::string& title) { QCoreApplication::setApplicationName(QString::fromStdString(title)); }
+    std::string Title() const { return QCoreApplication::applicationName().toStdString(); }
+    void SetTitle(const std::string& title) { QCoreApplication::setApplicationName(QString::fromStdString(title)); }
 
     // The icon of every window of the application, in two sizes.
-    static void SetIcon(const TPicture& small, const TPicture& large);
+    void SetIcon(const TPicture& small, const TPicture& large);
 
     // Constructs a form owned by the application, stores it in `reference` and
     // fires its creation event; the first form created is the main window.
@@ -51,16 +53,16 @@ public:
     // Shows the main window and handles events until it is closed.
     void Run();
 
-    // Calls an event handler the way the message loop does: whatever escapes it is
-    // caught here. An Exception is shown in the error box; anything else is logged
-    // as a warning.
-    void Dispatch(const std::function<void()>& handler);
+    // Calls an event handler the way the message loop does (DispatchEventHandler):
+    // an Exception is shown in the error box; anything else is logged as a warning.
+    void Dispatch(const std::function<void()>& handler) { DispatchEventHandler(handler, *this); }
 
     // The error box: caption Title(), the message (ErrorText), the stop icon, one OK
     // button.
-    void ShowException(const Exception& e);
+    void ShowException(const Exception& e) override;
 
 private:
+    void Warn(const std::string& what) override;
     void FontConfigurationRead();
     void Adopt(std::unique_ptr<TForm> form);
 
@@ -76,6 +78,4 @@ private:
 // The one application object, from its construction to its end.
 extern TApplication* Application;
 
-// How a control calls its event handler: through the application's Dispatch, or
-// straight when the control lives in a Qt program without the application object.
-void CallEventHandler(const std::function<void()>& handler);
+static_assert(vcl::Application<TApplication> && vcl::ApplicationIcon<TApplication, TPicture>);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Classes.h"
 
 #include <QPushButton>
@@ -34,3 +35,5 @@ private:
     bool default_ = false;
     bool cancel_ = false;
 };
+
+static_assert(vcl::BitBtn<TBitBtn>);

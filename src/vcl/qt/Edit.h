@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComponentInterface.h"
+
 #include <QLineEdit>
 
 #include <string>
@@ -20,3 +22,5 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
+
+static_assert(vcl::Edit<TEdit>);

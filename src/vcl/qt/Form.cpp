@@ -1,6 +1,8 @@
 #include "Form.h"
 
 #include "BitBtn.h"
+#include "DialogKeys.h"
+#include "FitInto.h"
 #include "Label.h"
 #include "PaintBox.h"
 
@@ -11,20 +13,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-
-namespace {
-
-// Moves `bounds` onto `area`, shrinking it only where it is larger than the area.
-QRect FitInto(QRect bounds, const QRect& area)
-{
-    bounds.setSize(bounds.size().boundedTo(area.size()));
-    bounds.moveLeft(std::clamp(bounds.left(), area.left(), area.right() - bounds.width() + 1));
-    bounds.moveTop(std::clamp(bounds.top(), area.top(), area.bottom() - bounds.height() + 1));
-    return bounds;
-}
-
-} // namespace
+#include <vector>
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -71,9 +60,10 @@ void TForm::ApplyRestoredBounds()
     const QRect client = geometry();
     const QSize frameExtra = frame.size() - client.size();
     const QPoint clientOffset = client.topLeft() - frame.topLeft();
-    // Stored for a large screen, the bounds may reach past a smaller one, and not
-    // every window manager brings a window back onto its screen.
-    const QRect bounds = FitInto(restoredBounds_, screen()->availableGeometry());
+    const QRect area = screen()->availableGeometry();
+    const TBounds fitted = FitInto({restoredBounds_.x(), restoredBounds_.y(), restoredBounds_.width(), restoredBounds_.height()},
+                                   {area.x(), area.y(), area.width(), area.height()});
+    const QRect bounds(fitted.Left, fitted.Top, fitted.Width, fitted.Height);
     setGeometry(QRect(bounds.topLeft() + clientOffset, bounds.size() - frameExtra));
 }
 
@@ -117,7 +107,7 @@ TLabel* TForm::StatusLine() const
     return nullptr;
 }
 
-void TForm::ShowStatus(const QString& text)
+void TForm::ShowStatus(const std::string& text)
 {
     if (TLabel* status = StatusLine())
         status->SetCaption(text);
@@ -132,59 +122,60 @@ void TForm::keyPressEvent(QKeyEvent* event)
         QCoreApplication::sendEvent(windowHandle(), &menuKey);
         return;
     }
+    // Alt with a letter reaches the labels' buddies through Qt's own shortcuts.
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        auto* focusedButton = qobject_cast<TBitBtn*>(focusWidget());
-        switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (focusedButton)
-                focusedButton->click();
-            else
-                PressButton(&TBitBtn::Default);
+        DialogKeyPress press;
+        const QList<uint> typed = event->text().toUcs4();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            press.Which = DialogKeyPress::Key::Enter;
+        else if (event->key() == Qt::Key_Escape)
+            press.Which = DialogKeyPress::Key::Escape;
+        else if (typed.size() == 1)
+            press = {DialogKeyPress::Key::Letter, char32_t(typed.front()), false};
+        else
+            press.Which = DialogKeyPress::Key::Letter;
+        if (ActOnDialogKey(press))
             return;
-        case Qt::Key_Escape:
-            PressButton(&TBitBtn::Cancel);
-            return;
-        default:
-            // A button takes no typed characters, so its letter acts as the access key.
-            if (focusedButton && FocusByAccessKey(event->text()))
-                return;
-        }
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TForm::ActOnDialogKey(const DialogKeyPress& press)
+{
+    const QList<QWidget*> widgets = findChildren<QWidget*>();
+    std::vector<DialogControl> controls;
+    for (QWidget* widget : widgets) {
+        DialogControl& control = controls.emplace_back();
+        control.Usable = widget->isVisible() && widget->isEnabled();
+        if (auto* button = qobject_cast<TBitBtn*>(widget)) {
+            control.Type = DialogControl::Kind::Button;
+            control.Default = button->Default();
+            control.Cancel = button->Cancel();
+        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
+            control.Type = DialogControl::Kind::Label;
+            control.AccessKey = AccessKeyOf(label->text().toStdString());
+            control.FocusControl = int(widgets.indexOf(label->buddy()));
+        }
+    }
+    const auto action = DialogKeyAction(controls, int(widgets.indexOf(focusWidget())), press);
+    if (!action)
+        return false;
+    if (action->What == DialogAction::Kind::Press)
+        static_cast<TBitBtn*>(widgets[action->Control])->click();
+    else if (action->What == DialogAction::Kind::Focus)
+        widgets[action->Control]->setFocus(Qt::ShortcutFocusReason);
+    return true;
 }
 
 void TForm::contextMenuEvent(QContextMenuEvent* event)
 {
     // Reached when the focused control has no menu of its own; a right click on
     // such a control opens nothing.
-    auto* picture = findChild<TPaintBox*>();
-    if (event->reason() == QContextMenuEvent::Keyboard && picture)
-        picture->PopupMenu(picture->mapToGlobal(QPoint(0, 0)));
-}
-
-bool TForm::PressButton(bool (TBitBtn::*role)() const)
-{
-    for (TBitBtn* button : findChildren<TBitBtn*>()) {
-        if ((button->*role)() && button->isVisible() && button->isEnabled()) {
-            button->click();
-            return true;
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        return;
+    for (TPaintBox* picture : findChildren<TPaintBox*>())
+        if (picture->Picture()) {
+            picture->PopupMenu(picture->mapToGlobal(QPoint(0, 0)));
+            return;
         }
-    }
-    return false;
-}
-
-bool TForm::FocusByAccessKey(const QString& letter)
-{
-    if (letter.size() != 1 || !letter.front().isLetterOrNumber())
-        return false;
-    const QKeySequence wanted = QKeySequence::mnemonic("&" + letter);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        QWidget* buddy = label->buddy();
-        if (buddy && buddy->isVisible() && buddy->isEnabled() && QKeySequence::mnemonic(label->text()) == wanted) {
-            buddy->setFocus(Qt::ShortcutFocusReason);
-            return true;
-        }
-    }
-    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Classes.h"
 #include "ControlFont.h"
 
@@ -7,16 +8,18 @@
 #include <QRect>
 #include <QWidget>
 
-class TBitBtn;
+#include <string>
+
 class TLabel;
 
-// A top-level window built from a stored layout, with the classic dialog keys:
-// Enter presses the focused button, else the visible and enabled default button;
-// Esc presses the visible and enabled cancel button; while a button has the focus
-// a bare access-key letter moves into the field its label names. Shift+F10 asks
+struct DialogKeyPress;
+
+// A top-level window built from a stored layout, with the classic dialog keys
+// (DialogKeys.h): Enter, Esc, and the bare access-key letter while a button has
+// the focus; Alt with the letter is Qt's own label shortcut. Shift+F10 asks
 // the focused control for its menu, as the menu key does; where that control has
-// none, the menu key and Shift+F10 open the picture's (TPaintBox). On a dark
-// desktop theme the form keeps a light face.
+// none, the menu key and Shift+F10 open the picture's (the paint box whose role
+// is Picture). On a dark desktop theme the form keeps a light face.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
@@ -51,7 +54,7 @@ public:
 
     // Shows the text on the window's status line, the label that announces its
     // captions (TLabel::Announced).
-    void ShowStatus(const QString& text);
+    void ShowStatus(const std::string& text);
     // That label; null in a window without one.
     TLabel* StatusLine() const;
 
@@ -68,11 +71,14 @@ protected:
 
 private:
     void KeepLightFace();
-    bool PressButton(bool (TBitBtn::*role)() const);
-    bool FocusByAccessKey(const QString& letter);
+    // Carries out what the dialog keys do (DialogKeyAction); false when the key is
+    // no dialog key here.
+    bool ActOnDialogKey(const DialogKeyPress& press);
     void ApplyRestoredBounds();
 
     QRect restoredBounds_;
     TWindowState windowState_ = wsNormal;
     bool restoredOnce_ = false;
 };
+
+static_assert(vcl::Form<TForm>);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Classes.h"
 #include "ControlFont.h"
 
 #include <QLabel>
-#include <QMetaMethod>
 
 #include <string>
 
@@ -19,6 +19,7 @@ class TLabel : public QLabel {
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
     Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
     Q_PROPERTY(bool Announced READ Announced WRITE SetAnnounced)
+    Q_PROPERTY(bool Link READ Link WRITE SetLink)
 
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -39,8 +40,11 @@ public:
     bool Announced() const { return announced_; }
     void SetAnnounced(bool value) { announced_ = value; }
 
-    // Whether something handles OnClick, and a click as the mouse gives it.
-    bool Clickable() const { return isSignalConnected(QMetaMethod::fromSignal(&TLabel::OnClick)); }
+    // A label that opens something when clicked, offered to assistive technology as
+    // a link that can be pressed.
+    bool Link() const { return link_; }
+    void SetLink(bool value) { link_ = value; }
+    // A click as the mouse gives it.
     void Click();
 
     // The font's character height in pixels.
@@ -64,6 +68,9 @@ private:
 
     bool autoSize_ = true;
     bool announced_ = false;
+    bool link_ = false;
     int fontHeight_ = 0; // as stored; 0 while the label takes its parent's
     bool fitting_ = false;
 };
+
+static_assert(vcl::Label<TLabel>);

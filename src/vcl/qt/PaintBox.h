@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "KeptCanvas.h"
 #include "PictureFacts.h"
 #include "PictureMenu.h"
@@ -12,9 +13,15 @@
 // saves it (PictureMenu).
 class TPaintBox : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool Picture READ Picture WRITE SetPicture)
 
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
+
+    // Whether this is the window's picture, which the menu key opens the menu of
+    // where the focused control has none.
+    bool Picture() const { return picture_; }
+    void SetPicture(bool value) { picture_ = value; }
 
     // The canvas, as large as the paint box. What is drawn through it appears at the
     // next paint, or at the next Present().
@@ -45,5 +52,8 @@ private:
     QSize DeviceSize() const;
 
     KeptCanvas kept_;
+    bool picture_ = false;
     PictureMenu menu_;
 };
+
+static_assert(vcl::PaintBox<TPaintBox>);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "ControlFont.h"
 
 #include <QWidget>
+
+#include <string>
 
 // A panel: a plain area with an outer and an inner bevel, the border width between
 // them, and an optional caption in its centre. Child layouts start inside the
@@ -30,6 +33,7 @@ public:
     void SetBorderWidth(int width);
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
+    void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
 
     // The font's character height in pixels.
     int FontHeight() const { return ControlFont::Height(*this); }
@@ -49,3 +53,5 @@ private:
     int borderWidth_ = 0;
     QString caption_;
 };
+
+static_assert(vcl::Panel<TPanel>);

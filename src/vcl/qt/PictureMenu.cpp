@@ -129,7 +129,7 @@ void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts
 void PictureMenu::ShowStatus(const std::string& text)
 {
     if (auto* form = qobject_cast<TForm*>(picture_->window()))
-        form->ShowStatus(QString::fromStdString(text));
+        form->ShowStatus(text);
 }
 
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)

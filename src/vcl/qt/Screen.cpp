@@ -2,12 +2,6 @@
 
 #include <QApplication>
 
-namespace {
-TScreen theScreen;
-} // namespace
-
-TScreen* Screen = &theScreen;
-
 void TScreen::SetCursor(TCursor cursor)
 {
     if (cursor == cursor_)

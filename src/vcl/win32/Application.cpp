@@ -8,7 +8,6 @@
 
 #include <commctrl.h>
 
-#include <exception>
 #include <iostream>
 
 TApplication* Application = nullptr;
@@ -41,6 +40,7 @@ HICON ProgramIcon(int width, int height)
 TApplication::TApplication(int&, char**)
 {
     Application = this;
+    SetEventErrorSink(this);
     title = ProgramName();
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -54,10 +54,11 @@ TApplication::~TApplication()
         if (icon)
             DestroyIcon(icon);
     AccessibleAnnotation::Stop();
+    SetEventErrorSink(nullptr);
     Application = nullptr;
 }
 
-std::string TApplication::Title()
+std::string TApplication::Title() const
 {
     return Utf8(title);
 }
@@ -105,19 +106,10 @@ void TApplication::Run()
     }
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler)
+void TApplication::Warn(const std::string& what)
 {
-    try {
-        handler();
-    } catch (const Exception& e) {
-        ShowException(e);
-    } catch (const std::exception& e) {
-        // Not one of the program's own failures, so nothing the user can act on; the
-        // message loop goes on, and standard error keeps what happened.
-        std::cerr << "Warning: an event handler failed: " << e.what() << '\n';
-    } catch (...) {
-        std::cerr << "Warning: an event handler failed with something that is not an exception\n";
-    }
+    // Standard error keeps what happened.
+    std::cerr << "Warning: " << what << '\n';
 }
 
 void TApplication::ShowException(const Exception& e)

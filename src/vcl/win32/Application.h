@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComponentInterface.h"
+#include "EventHandler.h"
 #include "Graphics.h"
 
 #include <windows.h>
@@ -16,7 +18,7 @@ class TForm;
 // the message loop with the dialog keys. Every exception that escapes an event
 // handler stops there; one of the Exception family is shown in the error box,
 // anything else goes to standard error.
-class TApplication {
+class TApplication : private EventErrorSink {
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();
@@ -25,7 +27,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Captions the error box; until set, the program file's name.
-    static std::string Title();
+    std::string Title() const;
     void SetTitle(const std::string& title);
 
     // The icon of the forms, in the title bar and the taskbar: the one the program
@@ -45,15 +47,16 @@ public:
     // Shows the main window and handles messages until it is closed.
     void Run();
 
-    // Calls an event handler the way the message loop does: whatever escapes it is
-    // caught here. An Exception is shown in the error box; anything else is
-    // written to standard error as a warning.
-    void Dispatch(const std::function<void()>& handler);
+    // Calls an event handler the way the message loop does (DispatchEventHandler):
+    // an Exception is shown in the error box; anything else is written to standard
+    // error as a warning.
+    void Dispatch(const std::function<void()>& handler) { DispatchEventHandler(handler, *this); }
 
     // The error box: caption Title(), the message, the stop icon, one OK button.
-    void ShowException(const Exception& e);
+    void ShowException(const Exception& e) override;
 
 private:
+    void Warn(const std::string& what) override;
     void Adopt(std::unique_ptr<TForm> form);
 
     std::vector<std::unique_ptr<TForm>> forms_;
@@ -64,6 +67,4 @@ private:
 // The one application object, from its construction to its end.
 extern TApplication* Application;
 
-// How a control calls its event handler: through the application's Dispatch, or
-// straight when there is no application object.
-void CallEventHandler(const std::function<void()>& handler);
+static_assert(vcl::Application<TApplication> && vcl::ApplicationIcon<TApplication, TPicture>);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 #include "Graphics.h"
 
@@ -47,3 +48,5 @@ private:
     bool default_ = false;
     bool cancel_ = false;
 };
+
+static_assert(vcl::BitBtn<TBitBtn>);

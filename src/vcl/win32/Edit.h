@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -19,3 +20,5 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
+
+static_assert(vcl::Edit<TEdit>);

@@ -2,7 +2,9 @@
 
 #include "Application.h"
 #include "BitBtn.h"
+#include "DialogKeys.h"
 #include "Edit.h"
+#include "FitInto.h"
 #include "Label.h"
 #include "PaintBox.h"
 #include "Screen.h"
@@ -17,21 +19,6 @@ bool Pressed(int key)
     return GetKeyState(key) < 0;
 }
 
-wchar_t Upper(wchar_t c)
-{
-    CharUpperBuffW(&c, 1);
-    return c;
-}
-
-// Moves `bounds` onto `area`, shrinking it only where it is larger than the area.
-RECT FitInto(RECT bounds, const RECT& area)
-{
-    const LONG width = std::min(bounds.right - bounds.left, area.right - area.left);
-    const LONG height = std::min(bounds.bottom - bounds.top, area.bottom - area.top);
-    const LONG left = std::clamp(bounds.left, area.left, area.right - width);
-    const LONG top = std::clamp(bounds.top, area.top, area.bottom - height);
-    return {left, top, left + width, top + height};
-}
 
 } // namespace
 
@@ -115,10 +102,6 @@ void TForm::SetIcons(HICON small, HICON large)
 
 void TForm::Show()
 {
-    ForEachControl([](TControl* control) {
-        if (auto* label = dynamic_cast<TLabel*>(control))
-            label->ExposeClickable();
-    });
     WINDOWPLACEMENT placement{};
     placement.length = sizeof placement;
     GetWindowPlacement(Handle(), &placement);
@@ -128,7 +111,10 @@ void TForm::Show()
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromRect(&stored, MONITOR_DEFAULTTONEAREST), &monitor);
-        RECT fitted = FitInto(stored, monitor.rcWork);
+        const RECT& work = monitor.rcWork;
+        const TBounds place = FitInto({stored.left, stored.top, stored.right - stored.left, stored.bottom - stored.top},
+                                      {work.left, work.top, work.right - work.left, work.bottom - work.top});
+        RECT fitted{place.Left, place.Top, place.Left + place.Width, place.Top + place.Height};
         // The restored place is in workspace coordinates, which start at the work
         // area of the primary screen.
         MONITORINFO primary{};
@@ -162,8 +148,8 @@ TPaintBox* TForm::Picture() const
 {
     TPaintBox* picture = nullptr;
     ForEachControl([&](TControl* control) {
-        if (!picture)
-            picture = dynamic_cast<TPaintBox*>(control);
+        if (auto* box = dynamic_cast<TPaintBox*>(control); box && !picture && box->Picture())
+            picture = box;
     });
     return picture;
 }
@@ -186,41 +172,40 @@ bool TForm::HandlePictureKey(const MSG& message)
     return true;
 }
 
-TBitBtn* TForm::FocusedButton() const
+bool TForm::ActOnDialogKey(const DialogKeyPress& press)
 {
-    return dynamic_cast<TBitBtn*>(FromHandle(GetFocus()));
-}
-
-bool TForm::PressButton(bool (TBitBtn::*role)() const)
-{
-    TBitBtn* pressed = nullptr;
-    ForEachControl([&](TControl* control) {
-        auto* button = dynamic_cast<TBitBtn*>(control);
-        if (!pressed && button && (button->*role)() && IsWindowVisible(button->Handle())
-            && IsWindowEnabled(button->Handle()))
-            pressed = button;
-    });
-    if (pressed)
-        pressed->Click();
-    return pressed;
-}
-
-bool TForm::FocusByAccessKey(wchar_t letter)
-{
-    TControl* target = nullptr;
-    ForEachControl([&](TControl* control) {
-        auto* label = dynamic_cast<TLabel*>(control);
-        TControl* buddy = label ? label->FocusControl() : nullptr;
-        if (!target && buddy && label->AccessKey() == Upper(letter) && IsWindowVisible(buddy->Handle())
-            && IsWindowEnabled(buddy->Handle()))
-            target = buddy;
-    });
-    // A field takes the focus with its whole text selected, also when it had the focus already.
-    if (auto* field = dynamic_cast<TEdit*>(target))
+    std::vector<TControl*> all;
+    ForEachControl([&](TControl* control) { all.push_back(control); });
+    const auto indexOf = [&](const TControl* control) {
+        const auto at = std::find(all.begin(), all.end(), control);
+        return at == all.end() ? -1 : int(at - all.begin());
+    };
+    std::vector<DialogControl> controls;
+    for (TControl* control : all) {
+        DialogControl& described = controls.emplace_back();
+        described.Usable = IsWindowVisible(control->Handle()) && IsWindowEnabled(control->Handle());
+        if (auto* button = dynamic_cast<TBitBtn*>(control)) {
+            described.Type = DialogControl::Kind::Button;
+            described.Default = button->Default();
+            described.Cancel = button->Cancel();
+        } else if (auto* label = dynamic_cast<TLabel*>(control); label && label->FocusControl()) {
+            described.Type = DialogControl::Kind::Label;
+            described.AccessKey = label->AccessKey();
+            described.FocusControl = indexOf(label->FocusControl());
+        }
+    }
+    const auto action = DialogKeyAction(controls, indexOf(FromHandle(GetFocus())), press);
+    if (!action)
+        return false;
+    TControl* target = action->Control >= 0 ? all[std::size_t(action->Control)] : nullptr;
+    if (action->What == DialogAction::Kind::Press)
+        static_cast<TBitBtn*>(target)->Click();
+    else if (auto* field = dynamic_cast<TEdit*>(target))
+        // A field takes the focus with its whole text selected, also when it had it already.
         field->SetFocus();
     else if (target)
         ::SetFocus(target->Handle());
-    return target;
+    return true;
 }
 
 bool TForm::HandleDialogKey(const MSG& message)
@@ -232,29 +217,17 @@ bool TForm::HandleDialogKey(const MSG& message)
     const bool modified = Pressed(VK_SHIFT) || Pressed(VK_CONTROL) || Pressed(VK_MENU);
     switch (message.message) {
     case WM_KEYDOWN:
-        if (modified)
+        if (modified || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
             return false;
-        if (message.wParam == VK_RETURN) {
-            if (TBitBtn* focused = FocusedButton())
-                focused->Click();
-            else
-                PressButton(&TBitBtn::Default);
-            return true;
-        }
-        if (message.wParam == VK_ESCAPE) {
-            PressButton(&TBitBtn::Cancel);
-            return true;
-        }
-        return false;
+        return ActOnDialogKey({message.wParam == VK_RETURN ? DialogKeyPress::Key::Enter : DialogKeyPress::Key::Escape});
     case WM_SYSKEYDOWN: {
         // Alt with a letter or digit: the key codes of those are their capitals.
-        const auto key = wchar_t(message.wParam);
-        const bool letterOrDigit = (key >= L'A' && key <= L'Z') || (key >= L'0' && key <= L'9');
-        return letterOrDigit && !Pressed(VK_CONTROL) && FocusByAccessKey(key);
+        const auto key = char32_t(message.wParam);
+        const bool letterOrDigit = (key >= U'A' && key <= U'Z') || (key >= U'0' && key <= U'9');
+        return letterOrDigit && !Pressed(VK_CONTROL) && ActOnDialogKey({DialogKeyPress::Key::Letter, key, true});
     }
     case WM_CHAR:
-        // A button takes no typed characters, so its letter acts as the access key.
-        return FocusedButton() && FocusByAccessKey(wchar_t(message.wParam));
+        return ActOnDialogKey({DialogKeyPress::Key::Letter, char32_t(message.wParam), false});
     }
     return false;
 }

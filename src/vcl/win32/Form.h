@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -7,6 +8,7 @@
 
 class TBitBtn;
 class TLabel;
+struct DialogKeyPress;
 class TPaintBox;
 
 // A top-level window built from a stored layout, with the classic dialog keys:
@@ -66,11 +68,11 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    bool PressButton(bool (TBitBtn::*role)() const);
-    bool FocusByAccessKey(wchar_t letter);
+    // Carries out what the dialog keys do (DialogKeyAction); false when the key is
+    // no dialog key here.
+    bool ActOnDialogKey(const DialogKeyPress& press);
     TPaintBox* Picture() const;
     bool HandlePictureKey(const MSG& message);
-    TBitBtn* FocusedButton() const;
     void GiveBackFocus();
     bool SetCursorOver(HWND window, WORD hitTest);
     void ChangeDpi(UINT dpi, const RECT& suggested);
@@ -83,3 +85,5 @@ private:
     bool restoringFocus_ = false;
     bool mainForm_ = false;
 };
+
+static_assert(vcl::Form<TForm>);

@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Application.h"
+#include "DialogKeys.h"
 #include "Wide.h"
 
 #include <vector>
@@ -76,20 +77,9 @@ void TLabel::SetFocusControl(TControl* control)
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-wchar_t TLabel::AccessKey() const
+char32_t TLabel::AccessKey() const
 {
-    const std::wstring caption = Caption();
-    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != L'&')
-            continue;
-        if (caption[i + 1] != L'&') {
-            wchar_t key = caption[i + 1];
-            CharUpperBuffW(&key, 1);
-            return key;
-        }
-        ++i; // "&&" is a plain "&"
-    }
-    return 0;
+    return AccessKeyOf(Utf8(Caption()));
 }
 
 void TLabel::SetAnnounced(bool value)
@@ -101,9 +91,10 @@ void TLabel::SetAnnounced(bool value)
     }
 }
 
-void TLabel::ExposeClickable()
+void TLabel::SetLink(bool value)
 {
-    if (OnClick)
+    link_ = value;
+    if (link_)
         AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::Link);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -28,18 +29,17 @@ public:
     // screen readers, which Windows would otherwise take from a nearby label.
     TControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TControl* control);
-    // The letter after "&", in capitals; 0 without one.
-    wchar_t AccessKey() const;
+    // The character after "&" (AccessKeyOf); 0 without one.
+    char32_t AccessKey() const;
 
     // A label whose captions tell how things stand, offered to screen readers as the
     // window's status line: they announce each new caption wherever the focus is.
     void SetAnnounced(bool value);
     bool Announced() const { return announced_; }
 
-    // Offers a label that handles clicks to screen readers as a link. Whether it
-    // does is known once the form has bound its handlers, so the form calls this
-    // before it is first shown.
-    void ExposeClickable();
+    // A label that opens something when clicked, offered to screen readers as a link.
+    bool Link() const { return link_; }
+    void SetLink(bool value);
 
 protected:
     void Command(WORD code) override;
@@ -55,5 +55,8 @@ private:
     bool autoSize_ = true;
     bool wordWrap_ = false;
     bool announced_ = false;
+    bool link_ = false;
     TControl* focusControl_ = nullptr;
 };
+
+static_assert(vcl::Label<TLabel>);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 #include "KeptCanvas.h"
 #include "PictureFacts.h"
@@ -13,6 +14,11 @@
 class TPaintBox : public TControl {
 public:
     TPaintBox(TWinControl* parent, std::string name);
+
+    // Whether this is the window's picture, which the menu key opens the menu of
+    // where the focused control has none.
+    bool Picture() const { return picture_; }
+    void SetPicture(bool value) { picture_ = value; }
 
     // The canvas, as large as the paint box. What is drawn through it appears at the
     // next paint, or at the next Present().
@@ -44,5 +50,8 @@ private:
     SIZE ClientSize() const;
 
     KeptCanvas kept_;
+    bool picture_ = false;
     PictureMenu menu_{*this};
 };
+
+static_assert(vcl::PaintBox<TPaintBox>);

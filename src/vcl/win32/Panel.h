@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -30,3 +31,5 @@ private:
     TBevelCut bevelInner_ = bvNone;
     int borderWidth_ = 0;
 };
+
+static_assert(vcl::Panel<TPanel>);

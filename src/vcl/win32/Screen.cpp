@@ -2,12 +2,6 @@
 
 #include <windows.h>
 
-namespace {
-TScreen theScreen;
-} // namespace
-
-TScreen* Screen = &theScreen;
-
 void TScreen::SetCursor(TCursor cursor)
 {
     cursor_ = cursor;

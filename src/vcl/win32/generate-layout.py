@@ -12,6 +12,7 @@ usage: generate-layout.py LAYOUT.ui OUTPUT.h
 """
 
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -25,16 +26,33 @@ CONTAINERS = {"TForm", "TPanel"}
 BOX_LAYOUTS = {"QHBoxLayout": "Horizontal", "QVBoxLayout": "Vertical"}
 UNLIMITED = 16777215
 
-# The properties each class takes. Font properties (font, FontHeight, FontColor) are
-# handled apart: a control's font is its parent's with the control's own changes.
-PROPERTIES = {
-    "TForm": {"geometry", "RestoredBounds", "WindowState", "windowTitle"},
-    "TPanel": {"minimumSize", "maximumSize", "BevelOuter", "BevelInner", "BorderWidth", "Caption"},
-    "TLabel": {"geometry", "text", "buddy", "AutoSize", "wordWrap", "alignment", "Announced", "cursor"},
+# The component layer's statement of what every backend offers; its concepts named
+# <Class>Stored list the layout's own properties of each class, as Set<Name>.
+INTERFACE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "ComponentInterface.h")
+
+
+def stored_properties(header):
+    """The layout's own properties of each class, read from the interface."""
+    text = open(header, encoding="utf-8").read()
+    found = {}
+    for name, body in re.findall(r"concept (\w+)Stored = requires\(.*?\) \{(.*?)\n\};", text, re.S):
+        found["T" + name] = set(re.findall(r"(?:\.|&T::)Set(\w+)\b", body))
+    return found
+
+
+# The properties each class takes: Qt's own that the layout uses, and the layout's
+# own from the interface. Font properties (font, FontHeight, FontColor) are handled
+# apart: a control's font is its parent's with the control's own changes.
+QT_PROPERTIES = {
+    "TForm": {"geometry", "windowTitle"},
+    "TPanel": {"minimumSize", "maximumSize"},
+    "TLabel": {"geometry", "text", "buddy", "wordWrap", "alignment", "cursor"},
     "TEdit": {"geometry", "text"},
-    "TBitBtn": {"geometry", "text", "icon", "visible", "Default", "Cancel"},
+    "TBitBtn": {"geometry", "text", "icon", "visible"},
     "TPaintBox": {"accessibleName"},
 }
+STORED = stored_properties(INTERFACE)
+PROPERTIES = {cls: QT_PROPERTIES[cls] | STORED.get(cls, set()) for cls in QT_PROPERTIES}
 FONT_PROPERTIES = {"font", "FontHeight", "FontColor"}
 # The only alignment the labels have, and the one they get without it.
 LABEL_ALIGNMENT = "Qt::AlignLeft|Qt::AlignTop"
@@ -289,7 +307,7 @@ class Generator:
             buddy = text_of(prop, "cstring")
             self.deferred.append(f"{target}->SetFocusControl({buddy});")
             self.buddies.append((where, buddy))
-        elif pname in ("AutoSize", "wordWrap", "Announced", "visible", "Default", "Cancel"):
+        elif pname in ("AutoSize", "wordWrap", "Announced", "Link", "Picture", "visible", "Default", "Cancel"):
             setter = {"wordWrap": "WordWrap", "visible": "Visible"}.get(pname, pname)
             self.emit(f"{target}->Set{setter}({str(boolean(prop)).lower()});")
         elif pname == "alignment":
@@ -309,7 +327,7 @@ class Generator:
         elif pname == "accessibleName":
             self.emit(f"{target}->SetAccessibleName({cpp_string(text_of(prop, 'string'))});")
         else:
-            raise AssertionError(pname)  # PROPERTIES lists no other
+            raise Refusal(f"{where}: the generator has no way yet to write the property '{pname}'")
 
     def layout(self, element, owner, font):
         refuse_unknown(element, {"property", "item"}, ("class", "name"))
