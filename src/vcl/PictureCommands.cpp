@@ -92,7 +92,7 @@ void PictureCommands::SaveWhole()
     std::unique_ptr<ProgressWindow> progress;
     const auto advance = [&](double fraction) {
         if (!progress && toolkit_.Now() - start >= ProgressDelay)
-            progress = toolkit_.ShowProgress(WholeDialogTitle, "Das ganze Dreieck wird gespeichert …");
+            progress = toolkit_.ShowProgress("Speichern", "Das ganze Dreieck wird gespeichert …");
         return !progress || progress->Advance(fraction);
     };
     bool saved = false;

@@ -374,7 +374,7 @@ private slots:
         canceller.start();
         SaveAs(FileDialogCatcher::Save, Qt::ShiftModifier);
 
-        QCOMPARE(title, QString("Ganzes Dreieck speichern unter"));
+        QCOMPARE(title, QString("Speichern"));
         QCOMPARE(label, QString("Das ganze Dreieck wird gespeichert …"));
         QCOMPARE(button, QString("Abbrechen"));
         QCOMPARE(form->lblMsg->text(), QString("Speichern abgebrochen, nichts geschrieben."));
