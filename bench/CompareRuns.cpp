@@ -6,8 +6,10 @@
 // lower limit. The candidates take turns for ROUNDS rounds (default 11); each
 // one's median time is printed with its ratio to GMP's. KOLBRIN_KERNELS keeps to
 // one set; one that is unknown or that the processor lacks ends it with 2.
+//
+// The Windows build has no GMP to link: there it prints the times alone, for
+// wine-runs.sh to set beside the Linux build's.
 
-#include "GmpTriangle.h"
 #include "Kernels.h"
 #include "OffscreenWindow.h"
 #include "PascalRows.h"
@@ -22,6 +24,13 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#ifdef KOLBRIN_WITH_GMP
+#include "GmpTriangle.h"
+constexpr bool WithGmp = true;
+#else
+constexpr bool WithGmp = false;
+#endif
 
 namespace {
 
@@ -71,15 +80,17 @@ bool Compare(std::int32_t d, int rounds)
     window.Modul = std::to_string(d);
     window.PSize = std::to_string(Marker);
     const std::vector<Kernels> sets = SetsToCompare();
-    // GMP first, the residues second, then each set's whole run and computation.
-    std::vector<Candidate> candidates = {
-        {"GMP", [d] { return GmpTriangle(MaxRows, d); }, {}},
-        {"residues only", [d] { return ResidueTriangle(MaxRows, d); }, {}},
-    };
+    // Each set's whole run and computation, then the residues and GMP.
+    std::vector<Candidate> candidates;
     for (const Kernels& set : sets) {
         candidates.push_back({set.Name, [&window, &set] { RunTriangle(window, set); return std::int64_t{-1}; }, {}});
         candidates.push_back({set.Name, [d, &set] { return Computation(d, set); }, {}});
     }
+    const std::size_t references = candidates.size();
+    candidates.push_back({"residues only", [d] { return ResidueTriangle(MaxRows, d); }, {}});
+#ifdef KOLBRIN_WITH_GMP
+    candidates.push_back({"GMP", [d] { return GmpTriangle(MaxRows, d); }, {}});
+#endif
 
     std::int64_t divisible = -1;
     for (int round = 0; round < rounds; ++round) {
@@ -98,21 +109,24 @@ bool Compare(std::int32_t d, int rounds)
         }
     }
 
-    const double gmp = Median(candidates[0].ms);
+    const double gmp = WithGmp ? Median(candidates.back().ms) : 0;
     const auto column = [gmp](const Candidate& c) {
-        std::printf("  %8.2f ms %5.2f x", Median(c.ms), Median(c.ms) / gmp);
+        std::printf("  %8.2f ms", Median(c.ms));
+        if (WithGmp)
+            std::printf(" %5.2f x", Median(c.ms) / gmp);
     };
     std::printf("d = %d: %lld of %d cells divisible\n", d, static_cast<long long>(divisible),
                 MaxRows * (MaxRows + 1) / 2);
-    std::printf("  %-14s %21s %21s\n", "", "whole run", "computation");
-    for (std::size_t i = 2; i < candidates.size(); i += 2) {
+    const int width = WithGmp ? 21 : 13;
+    std::printf("  %-14s %*s %*s\n", "", width, "whole run", width, "computation");
+    for (std::size_t i = 0; i < references; i += 2) {
         std::printf("  %-14s", candidates[i].name);
         column(candidates[i]);
         column(candidates[i + 1]);
         std::printf("\n");
     }
-    for (std::size_t i = 0; i < 2; ++i) {
-        std::printf("  %-14s %21s", candidates[i].name, "");
+    for (std::size_t i = references; i < candidates.size(); ++i) {
+        std::printf("  %-14s %*s", candidates[i].name, width, "");
         column(candidates[i]);
         std::printf("\n");
     }
@@ -132,9 +146,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "compare_runs: %s\n", ProcessKernels().Refusal.c_str());
         return 2;
     }
-    std::printf("%d rows, marker %d, paint box %d x %d: medians of %d rounds, times x GMP's\n", MaxRows, Marker,
-                Width, Height, rounds);
-    for (const std::int32_t d : {14, 2, 1000003})
+    std::printf("%d rows, marker %d, paint box %d x %d: medians of %d rounds%s\n", MaxRows, Marker, Width, Height,
+                rounds, WithGmp ? ", times x GMP's" : "");
+    // The widest weights come with the largest divisors, the smallest with 2.
+    for (const std::int32_t d : {14, 2, 1000003, 2147483647, -2147483647 - 1})
         if (!Compare(d, rounds))
             return 1;
     return 0;

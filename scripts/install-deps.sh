@@ -12,11 +12,11 @@ set -euo pipefail
 
 program=(
     cmake ninja-build g++
-    qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n
+    qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n zlib1g-dev
 )
 package=(dpkg-dev file)
 windows=(
-    cmake ninja-build g++-mingw-w64-x86-64 googletest python3
+    cmake ninja-build g++-mingw-w64-x86-64 libz-mingw-w64-dev googletest python3
     g++ qt6-base-dev icoutils wixl
 )
 tests=(

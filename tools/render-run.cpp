@@ -12,9 +12,10 @@
 //
 // --whole saves the run's whole triangle, as the program's "Ganzes Dreieck
 // speichern" does, through the same code: the picture the run leaves on a paint
-// box of exactly the triangle's size, as a PNG file. A run that draws nothing
-// (refused, or of 0 rows) and a triangle beyond the size limit are reported as
-// "msg=" and end the tool with 1. Builds without a component layer lack it.
+// box of exactly the triangle's size, as a PNG file, and prints "size=WxH". A
+// refused run and a triangle beyond the size limit print "msg=" and the message
+// line's text, a run of 0 rows says that it has no triangle; each ends the tool
+// with 1. Builds without a component layer (KOLBRIN_UI=none) lack --whole.
 //
 // KOLBRIN_KERNELS picks the kernel set; one that is unknown or that the processor
 // lacks ends the tool with 2.
@@ -33,7 +34,6 @@
 #include <vector>
 
 #ifdef KOLBRIN_WHOLE_TRIANGLE
-#include "SafeWrite.h"
 #include "WholeTriangle.h"
 #endif
 
@@ -79,15 +79,21 @@ int WholeTriangle(const std::vector<std::string>& arguments)
         std::cout << "error=" << e.Message() << '\n';
         return 1;
     }
-    PictureFacts facts;
-    facts.Software = "Kolbrin render-run";
-    if (window.Described) {
-        facts.Rows = window.Described->Rows;
-        facts.Divisor = window.Described->Divisor;
-        facts.MarkerSize = window.Described->MarkerSize;
+    if (!window.Described) { // refused
+        std::cout << "msg=" << window.Msg << '\n';
+        return 1;
     }
-    const std::string refusal = !HasWholeTriangle(facts) ? window.Msg : WholeTriangleRefusal(facts);
-    if (!refusal.empty()) {
+    PictureFacts facts;
+    facts.Title = "Pascal'sches Dreieck";
+    facts.Software = "Kolbrin render-run";
+    facts.Rows = window.Described->Rows;
+    facts.Divisor = window.Described->Divisor;
+    facts.MarkerSize = window.Described->MarkerSize;
+    if (!HasWholeTriangle(facts)) {
+        std::cerr << "render-run: a run of 0 rows has no triangle\n";
+        return 1;
+    }
+    if (const std::string refusal = WholeTriangleRefusal(facts); !refusal.empty()) {
         std::cout << "msg=" << refusal << '\n';
         return 1;
     }

@@ -17,9 +17,19 @@ Modulus::Modulus(std::int32_t d, const Kernels& kernels)
         weights_.Of[k] = w;
         power = std::uint64_t{w} * XLongInt::Base;
     }
-    weights_.Narrow = *std::max_element(weights_.Of, weights_.Of + LimbWeights::Padded) <= LimbWeights::NarrowLimit;
-    if (weights_.Narrow)
-        std::copy_n(weights_.Of, LimbWeights::Padded, weights_.Short);
+    // Narrow weights are their own single piece; wider ones are cut into pieces
+    // of PieceBits bits for the portable kernels' 16-bit products.
+    const std::uint64_t widest = *std::max_element(weights_.Of, weights_.Of + LimbWeights::Padded);
+    weights_.Narrow = widest <= LimbWeights::NarrowLimit;
+    const int bits = weights_.Narrow ? 16 : LimbWeights::PieceBits;
+    weights_.PieceCount = 1;
+    while (weights_.PieceCount < LimbWeights::MaxPieces && widest >> (bits * weights_.PieceCount) != 0)
+        ++weights_.PieceCount;
+    for (int p = 0; p < LimbWeights::MaxPieces; ++p)
+        for (int k = 0; k < LimbWeights::Padded; ++k) {
+            const std::uint64_t piece = std::uint64_t{weights_.Of[k]} >> (bits * p) & ((1u << bits) - 1);
+            weights_.Pieces[p][k] = std::int16_t(piece);
+        }
 }
 
 std::int32_t Modulus::Of(const XLongInt& x) const

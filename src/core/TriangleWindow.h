@@ -32,8 +32,9 @@ public:
 
     virtual void SetCursor(TCursor cursor) = 0; // over the whole application
 
-    // The canvas of the paint box Bild, as large as the paint box, prepared by
-    // PrepareBildCanvas when the window was created.
+    // The canvas of the paint box Bild, as large as the paint box in device pixels
+    // (screen pixels, at every scale), prepared by PrepareBildCanvas when the window
+    // was created.
     virtual TCanvas& BildCanvas() = 0;
 
     // Called after each row: a chance to show the cells drawn so far while the run

@@ -10,7 +10,10 @@
 //
 // `=` and `+=` return a copy of the receiver, not a reference to it, and take the
 // other operand as a copy, so `x += x` doubles x.
-class XLongInt {
+//
+// Each number starts a cache line, so that the row kernels' vector blocks never
+// straddle two lines, wherever an allocator or a stack puts the number.
+class alignas(64) XLongInt {
 public:
     static constexpr int Capacity = 100;
     static constexpr std::int32_t Base = 10000;

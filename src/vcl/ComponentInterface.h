@@ -128,10 +128,11 @@ concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
 };
 
 template <class T>
-concept PaintBox = PaintBoxStored<T> && requires(T& box, const PictureFacts& facts) {
+concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const PictureFacts& facts) {
     { box.Canvas() } -> std::same_as<TCanvas&>;
     { box.Present() } -> std::same_as<void>;
     { box.SetPictureFacts(facts) } -> std::same_as<void>;
+    { constBox.Shown() } -> std::same_as<PixelSurface>;
 };
 
 } // namespace vcl

@@ -3,8 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -104,8 +102,10 @@ struct PngWriter::State {
             }
             return;
         }
-        std::fill(row, row + (scanline.size() - 1), 0);
-        const int perByte = 8 / depth;
+        // Pixels fill each byte from its highest bits on.
+        const int first = 8 - depth;
+        int shift = first;
+        std::uint8_t byte = 0;
         Pixel last = pixels[0];
         int index = IndexOf(last);
         for (int x = 0; x < width; ++x) {
@@ -114,8 +114,16 @@ struct PngWriter::State {
                 last = pixels[x];
                 index = IndexOf(last);
             }
-            row[x / perByte] |= std::uint8_t(index << (8 - depth * (x % perByte + 1)));
+            byte |= std::uint8_t(index << shift);
+            shift -= depth;
+            if (shift < 0) {
+                *row++ = byte;
+                byte = 0;
+                shift = first;
+            }
         }
+        if (shift != first)
+            *row = byte;
     }
 
     // Compresses the input given to zlib, handing each full buffer on as an IDAT
@@ -171,9 +179,13 @@ PngWriter::PngWriter(int width, int height, std::vector<Pixel> palette, const st
     for (const PngText& text : texts)
         s.PutChunk("tEXt", TextChunk(text));
 
-    const char* level = std::getenv("KOLBRIN_PNG_LEVEL");
-    const char* strategy = std::getenv("KOLBRIN_PNG_STRATEGY");
-    if (deflateInit2(&s.zlib, level ? std::atoi(level) : 6, Z_DEFLATED, 15, 9, strategy ? std::atoi(strategy) : Z_DEFAULT_STRATEGY) != Z_OK)
+    // Chosen by measurement (README, "Picture files"): rows unfiltered and zlib's
+    // default level. A row that repeats the one above is a match at one row's
+    // distance, and a palette's 1 or 2 bits a pixel keep a row within the window
+    // of 32 KiB. Level 9 and the Up filter make smaller files of the largest
+    // triangles but take up to twice as long; run-length matching alone makes
+    // files several times larger.
+    if (deflateInit2(&s.zlib, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
 }
 
@@ -188,19 +200,6 @@ void PngWriter::Row(const Pixel* pixels)
     if (s.rowsDone++ == 0 || !std::equal(pixels, pixels + s.width, s.lastPixels.begin())) {
         s.lastPixels.assign(pixels, pixels + s.width);
         s.Pack(pixels);
-    }
-    static const bool up = std::getenv("KOLBRIN_PNG_FILTER") && std::atoi(std::getenv("KOLBRIN_PNG_FILTER")) == 2;
-    if (up) {
-        static Bytes prev, filtered;
-        if (s.rowsDone == 1) prev.assign(s.scanline.size(), 0);
-        filtered.resize(s.scanline.size());
-        filtered[0] = 2;
-        for (std::size_t i = 1; i < s.scanline.size(); ++i) filtered[i] = std::uint8_t(s.scanline[i] - prev[i]);
-        prev = s.scanline;
-        s.zlib.next_in = filtered.data();
-        s.zlib.avail_in = uInt(filtered.size());
-        s.Deflate(Z_NO_FLUSH);
-        return;
     }
     s.zlib.next_in = s.scanline.data();
     s.zlib.avail_in = uInt(s.scanline.size());

@@ -1,8 +1,10 @@
-// The window's texts against their real background, as drawn, under the desktop
-// theme the test was started with and under dark palettes and styles set while it
-// runs: the title and the notice need a contrast of 4.5 : 1, the red message line
-// 3 : 1 (the WCAG ratios for normal and large text). The window keeps its light
-// face, so the stored blue and red stay as they are.
+// Every text of the window against its real background, as drawn, under the
+// desktop theme the test was started with and under dark palettes and styles set
+// while it runs: labels, field captions, the description, the title, the notice,
+// button captions and field texts need a contrast of 4.5 : 1, the red message
+// line 3 : 1 (the WCAG ratios for normal and large text). The window keeps its
+// light face under labels and panels, so the stored blue and red stay as they
+// are, and the black texts on it must stay dark.
 //
 // The CTest entries that start it under a dark platform theme set
 // KOLBRIN_DARK_THEME, and the test then checks that the theme really is dark.
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,32 @@ Drawn DrawnColours(const QImage& image)
     return drawn;
 }
 
+// Where a control draws its text, in its own coordinates; empty for one without
+// text. Inside bevels and frames, whose light and dark lines are not text; on a
+// button, right of its middle, where the caption lies beside the glyph.
+QRect TextArea(QWidget* control)
+{
+    if (const auto* panel = qobject_cast<TPanel*>(control))
+        return panel->Caption().isEmpty() ? QRect() : panel->contentsRect();
+    if (const auto* label = qobject_cast<TLabel*>(control))
+        return label->text().isEmpty() ? QRect() : label->contentsRect();
+    if (auto* edit = qobject_cast<TEdit*>(control)) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        return edit->text().isEmpty() ? QRect()
+                                      : edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    }
+    if (auto* button = qobject_cast<TBitBtn*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        inside.setLeft(inside.center().x() + 1);
+        return inside;
+    }
+    return {};
+}
+
 } // namespace
 
 class ContrastTest : public QObject {
@@ -107,28 +136,32 @@ private slots:
         auto form = ShowMainWindow();
         const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-        struct Text {
-            QWidget* control;
-            int rows; // from the top; the message line's lower part lies under the notice
-            double minimum;
-            QColor stored;
-        };
+        // The message line's lower part lies under the notice, and only the red
+        // and blue texts have a colour of their own.
         const QColor blue(0, 0, 255), red(255, 0, 0);
-        for (const Text& t : {Text{form->pnlTitle, form->pnlTitle->height(), 4.5, blue},
-                              Text{form->lblMorvane, form->lblMorvane->height(), 4.5, blue},
-                              Text{form->lblMsg, form->lblMorvane->y() - form->lblMsg->y(), 3.0, red}}) {
-            // Inside the bevels, whose light and dark lines are not text.
-            QRect box = t.control->contentsRect();
-            box.setHeight(std::min(box.height(), t.rows));
-            box.moveTopLeft(t.control->mapTo(form.get(), box.topLeft()));
+        const QHash<QWidget*, QColor> stored = {
+            {form->pnlTitle, blue}, {form->lblMorvane, blue}, {form->lblMsg, red}};
+        int checked = 0;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            QRect box = TextArea(control);
+            if (box.isEmpty() || !control->isVisible())
+                continue;
+            if (control == form->lblMsg)
+                box.setBottom(form->lblMorvane->y() - form->lblMsg->y() - 1);
+            const double minimum = control == form->lblMsg ? 3.0 : 4.5;
+            box.moveTopLeft(control->mapTo(form.get(), box.topLeft()));
             const Drawn drawn = DrawnColours(shot.copy(box));
             const double contrast = Contrast(drawn.text, drawn.background);
-            QVERIFY2(contrast >= t.minimum, qPrintable(QString("%1: %2 on %3 is %4 : 1")
-                                                           .arg(t.control->objectName(), drawn.text.name(),
-                                                                drawn.background.name())
-                                                           .arg(contrast, 0, 'f', 2)));
-            QCOMPARE(drawn.text, t.stored);
+            QVERIFY2(contrast >= minimum, qPrintable(QString("%1: %2 on %3 is %4 : 1")
+                                                         .arg(control->objectName(), drawn.text.name(),
+                                                              drawn.background.name())
+                                                         .arg(contrast, 0, 'f', 2)));
+            if (stored.contains(control))
+                QCOMPARE(drawn.text, stored[control]);
+            ++checked;
         }
+        // The title, four labels, the message line, the notice, three fields and two buttons.
+        QCOMPARE(checked, 12);
         form.reset();
         QApplication::setPalette(started);
     }

@@ -67,7 +67,8 @@ private slots:
 
         // What the paint box says it shows, which its menu copies and saves.
         QCOMPARE(Image(form->Bild->Shown()), picture);
-        // What it paints, on its own and in its place in the window.
+        // What it paints, on its own and in its place in the window. (The offscreen
+        // platform's own window pixels and QScreen::grabWindow ignore the ratio.)
         QCOMPARE(Pixels(form->Bild->grab()), picture);
         const QPoint at = (QPointF(form->Bild->mapTo(form.get(), QPoint(0, 0))) * ratio).toPoint();
         QCOMPARE(Pixels(form->grab()).copy(QRect(at, device)), picture);

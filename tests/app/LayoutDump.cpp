@@ -1,9 +1,18 @@
+// layout_dump [--fonts]
+//
 // Prints where the stored layout puts every control of the main window, for the
-// comparison with the Windows build: one line per control,
+// comparison with the stored layout and with the Windows build: one line per
+// control,
 //   name parent x y width height text
 // with the place in the parent's client area in layout pixels and the client
 // area 559 x 458, the stored window's. A label sized to its caption shows "* *"
 // for its size, which depends on the font. The form's parent is "-".
+//
+// --fonts prints instead, in the same order, the font each control writes with,
+// as the font system found it:
+//   name height style face
+// with the height in pixels and the style one of regular, bold, underline and
+// bold+underline.
 
 #include "fMain.h"
 
@@ -44,17 +53,39 @@ void Dump(QTextStream& out, const QWidget& control)
     }
 }
 
+void DumpFonts(QTextStream& out, const QWidget& control)
+{
+    const QFontInfo font(control.font());
+    const QString style = font.bold() && font.underline() ? "bold+underline"
+                          : font.bold()                   ? "bold"
+                          : font.underline()              ? "underline"
+                                                          : "regular";
+    out << control.objectName() << ' ' << font.pixelSize() << ' ' << style << ' ' << font.family() << '\n';
+    for (const QObject* child : control.children()) {
+        if (const auto* widget = qobject_cast<const QWidget*>(child); widget && !widget->isWindow())
+            DumpFonts(out, *widget);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments().mid(1);
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0] != "--fonts")) {
+        QTextStream(stderr) << "usage: layout_dump [--fonts]\n";
+        return 2;
+    }
     TfrmMain form;
     form.DoCreate();
     form.resize(559, 458);
     form.show();
     QApplication::processEvents();
     QTextStream out(stdout);
-    Dump(out, form);
+    if (arguments.isEmpty())
+        Dump(out, form);
+    else
+        DumpFonts(out, form);
     return 0;
 }

@@ -13,6 +13,9 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <deque>
 #include <random>
@@ -35,12 +38,29 @@ const QStringList SystemMessages = {
 };
 
 // Texts no field should choke on, for every field alike.
-const QStringList HostileTexts = {
-    "", " ", "    ", "+", "-", "+-3", "--3", "3-", "1 2", "abc", "Zeilen", "0x1F", "1e3", "12a",
-    "٣", "١٤", "１２", "Ⅻ", "ß", "²", " 42 ", "+0", "-0",
-    "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "99999999999999999999",
-    QString(10000, '9'), QString(10000, 'a'), QString(10000, ' '), QString(9999, '0') + "7",
-};
+// The hostile field texts that the Windows program's test reads too.
+QStringList ReadHostileTexts()
+{
+    QFile file(KOLBRIN_HOSTILE_TEXTS);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", KOLBRIN_HOSTILE_TEXTS);
+    QStringList texts;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(file.readAll())["texts"].toArray()) {
+        if (entry.isString()) {
+            texts << entry.toString();
+            continue;
+        }
+        QString joined;
+        for (const QJsonValue& part : entry.toArray())
+            joined += part[0].toString().repeated(part[1].toInt());
+        texts << joined;
+    }
+    if (texts.isEmpty())
+        qFatal("no texts in %s", KOLBRIN_HOSTILE_TEXTS);
+    return texts;
+}
+
+const QStringList HostileTexts = ReadHostileTexts();
 
 // Beyond this many rows a run takes long enough to matter over thousands of actions.
 constexpr int QuickRows = 200;
@@ -162,11 +182,12 @@ private:
             QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
             return;
         }
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-                QTest::keyClick(window, char(c.unicode()));
+        // By code point: a character beyond the BMP is one key, not two halves.
+        for (const char32_t c : text.toUcs4()) {
+            if (c >= 0x20 && c < 0x7f)
+                QTest::keyClick(window, char(c));
             else
-                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
         }
     }
 

@@ -19,10 +19,11 @@ namespace {
 // The divisors that break weighed remainders: those beyond 214748, where a
 // base-10000 step no longer fits 32 bits; INT_MIN, whose size has no int32;
 // divisors of a power of 10000, whose weights end in zeros; and those around the
-// largest weight whose sums fit 32 bits, with 9999, whose weights are all 1.
+// largest weight whose sums fit 32 bits, with 9999, whose weights are all 1; and
+// those whose weights take two or three 12-bit pieces, with 2^24 between them.
 const std::int32_t Divisors[] = {
     1, 2, 3, 7, 14, -14, 16, 625, 10000, -10000, 8192 * 625, 2 * 5 * 5 * 5 * 5 * 5 * 5 * 5 * 5,
-    4295, 4296, 4297, -4297, 9999, 214748, 214749, 1000003, INT_MAX, INT_MIN, INT_MIN + 1,
+    4295, 4296, 4297, -4297, 9999, 214748, 214749, 1000003, 1 << 24, (1 << 24) + 43, INT_MAX, INT_MIN, INT_MIN + 1,
 };
 
 TEST(Modulus, OfMatchesModForEveryLengthAndDivisor)

@@ -2,12 +2,13 @@
 its accessible tree, the hidden controls left out, and the message line's new
 text reported while the focus stays in a field.
 Drives the window with xdotool; exits non-zero with the reason on failure."""
+import itertools
 import subprocess
 import sys
-import threading
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = []
 
@@ -54,14 +55,17 @@ notice = find(app, "Ein Programm der Kolbrin-Werkstatt", pyatspi.ROLE_LINK)
 check(notice is not None and "Press" in actions(notice), "the notice is no link that can be pressed")
 check(find(app, "Mit [Los] geht's los...", pyatspi.ROLE_STATUS_BAR) is not None, "the message line is no status bar")
 
-message = "Die Anzahl der Zeilen darf nicht negativ sein."
+# A refused row count puts its reason on the message line while the focus goes
+# into the row field and stays there: the new text must be told anyway.
+refusals = {"-1": "Die Anzahl der Zeilen darf nicht negativ sein.",
+            "1336": "Es können höchstens 1335 Zeilen berechnet werden."}
 heard = []
 
 
 def listen(event):
     if event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
         heard.append(event.source.name)
-        if event.source.name == message:
+        if event.source.name in refusals.values():
             pyatspi.Registry.stop()
 
 
@@ -69,22 +73,31 @@ def xdotool(*args):
     subprocess.run(["xdotool", *args], check=True)
 
 
-def drive():
-    try:
-        time.sleep(0.5)
-        # The focus goes into the row field and stays there: the message must be told anyway.
-        xdotool("key", "alt+z")
-        xdotool("type", "--", "-1")
-        xdotool("key", "Return")
-        time.sleep(5)
-    finally:
-        pyatspi.Registry.stop()
+# The program learns of a new listener by a message of its own and tells nothing
+# before: so refuse again, each time the other count so the text changes, until
+# a change is told.
+attempts = itertools.cycle(refusals)
+
+
+def refuse():
+    xdotool("key", "alt+z")
+    xdotool("type", "--", next(attempts))
+    xdotool("key", "Return")
+    return True
+
+
+def give_up():
+    pyatspi.Registry.stop()
+    return False
 
 
 pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
-threading.Thread(target=drive, daemon=True).start()
+GLib.idle_add(lambda: refuse() and False)
+GLib.timeout_add(500, refuse)
+GLib.timeout_add_seconds(30, give_up)
 pyatspi.Registry.start()
-check(message in heard, f"no name change of the status bar to {message!r}, heard {heard}")
+check(any(name in refusals.values() for name in heard),
+      f"no name change of the status bar to a refusal's reason within 30 s, heard {heard}")
 
 if failures:
     sys.exit("FAIL: " + "; ".join(failures))

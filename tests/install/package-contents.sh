@@ -36,7 +36,7 @@ TABLE
 
 depends=$(field Depends)
 names=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
+for package in libc6 libstdc++6 zlib1g libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation qt6-translations-l10n; do
     grep -qxF -- "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 

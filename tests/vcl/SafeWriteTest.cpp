@@ -10,6 +10,7 @@
 
 #include "SafeWrite.h"
 #include "ScratchFolder.h"
+#include "WholeTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,29 @@ TEST_P(SafeWrite, FailureSaysWhyAndKeepsEveryEarlierFile)
     } catch (const EWriteError& e) {
         EXPECT_EQ(e.Reason(), GetParam().reason);
         EXPECT_EQ(e.Message(), "Die Datei „" + target.string() + "“ konnte nicht geschrieben werden: " + GetParam().reason);
+    }
+    EXPECT_EQ(Snapshot(Folder()), before);
+}
+
+// The whole triangle, written in parts as it is drawn, fails the same way: a
+// file of 1335 rows that outgrows the small tmpfs and the size limit.
+TEST_P(SafeWrite, WholeTriangleFailureSaysWhyAndKeepsEveryEarlierFile)
+{
+    WriteBytes(Folder() / "Älteres Bild.png", Earlier);
+    const fs::path target = GetParam().place(*this);
+    if (target.empty())
+        GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
+    const Files before = Snapshot(Folder());
+
+    PictureFacts facts;
+    facts.Rows = 1335;
+    facts.Divisor = 14;
+    facts.MarkerSize = 4;
+    try {
+        SaveWholeTriangle(facts, target, [](double) { return true; });
+        ADD_FAILURE() << "the save succeeded";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Reason(), GetParam().reason);
     }
     EXPECT_EQ(Snapshot(Folder()), before);
 }

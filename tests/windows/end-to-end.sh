@@ -21,12 +21,6 @@ peek=$3
 start_xvfb
 start_program "$kolbrin"
 
-# The control that has the focus, as Windows names its class, and its text.
-focus_is() {
-    focused() { [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
-    wait_for focused "$1" || fail "the focus is on '$(wine "$peek" focus Kolbrin | tr -d '\r')', not on '$1'"
-}
-
 # The focus starts on "Los", so Enter runs the stored values. The picture area is
 # everything right of the 192-pixel left column.
 focus_is "Button Los"
@@ -63,9 +57,9 @@ minimised() { xwininfo -id "$window" | grep -q IsUnMapped; }
 wait_for minimised || fail "the window did not minimise"
 xdotool windowactivate --sync "$window"
 expect_kept_picture 192
-# Restore from the window's system menu, which takes a moment to open.
+# Restore from the window's system menu.
 xdotool key alt+space
-sleep 1
+menu_opens Alt+Space
 xdotool key r
 restored() { bounds=$(wine "$peek" bounds Kolbrin | tr -d '\r'); [ "$bounds" = "713 199 567 485" ]; }
 wait_for restored || fail "the window was restored to $bounds, not to 713 199 567 485"

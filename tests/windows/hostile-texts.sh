@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The field texts that the Linux tests throw at the window, given to render-run.exe
-# under Wine and to the Linux render-run: both must answer alike, message line,
-# readout or error, and picture, so the Windows program reads every text as the
-# Linux one does.
+# The field texts that the Linux tests throw at the window (tests/lib), given to
+# render-run.exe under Wine and to the Linux render-run: both must answer alike,
+# message line, readout or error, and picture, so the Windows program reads every
+# text as the Linux one does.
 #
 # usage: hostile-texts.sh RENDER_RUN_EXE LINUX_RENDER_RUN
 set -euo pipefail
@@ -13,11 +13,8 @@ trap 'rm -rf "$work"' EXIT
 # Wine reads the command line in the locale's character set.
 export LC_ALL=C.UTF-8
 
-texts=(
-    "" " " "+" "-" "+-3" "--3" "3-" "1 2" "abc" "0x1F" "1e3" "12a" "٣" "١٤" "１２" "Ⅻ" "ß" "²"
-    " 42 " "+0" "-0" "2147483647" "2147483648" "-2147483648" "-2147483649" "99999999999999999999"
-    "Größe" "😀" $'\t7' "7\\" "'" "%s" "%n%n"
-)
+mapfile -d '' texts < <(python3 "$(dirname "$0")/../lib/hostile-texts.py")
+[ "${#texts[@]}" -gt 0 ] || { echo "FAIL: no hostile texts read" >&2; exit 1; }
 failures=0
 # render-run.exe's answer, its output and exit code, in $actual. Into a file rather
 # than a pipe: the first program of a Wine session starts Wine's services, which

@@ -1,4 +1,4 @@
-// layout-dump [--measured | --fonts]
+// layout-dump [--measured | --fonts | --text-boxes]
 //
 // Builds the real main window of the Win32 build (not shown), gives it a client
 // area of 559 x 458 layout pixels and prints one line per control, the form first
@@ -28,6 +28,14 @@
 // HEIGHT is the character height asked for in device pixels, STYLE one of
 // regular, bold, underline and bold+underline; a control of Windows' own that has
 // been given no font prints "system" alone after its name.
+//
+// --text-boxes prints instead, for every control that is visible when the window
+// is and shows a text, where it lies in the form's client area:
+//
+//     NAME CLASS X Y WIDTH HEIGHT
+//
+// with CLASS its Windows class name, for finding its text on a screenshot of the
+// window at the same size.
 
 #include "Application.h"
 #include "Wide.h"
@@ -72,8 +80,8 @@ void PrintFont(TControl& control, UINT dpi)
 int main(int argc, char** argv)
 {
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (argc > 2 || (argc == 2 && mode != "--measured" && mode != "--fonts")) {
-        std::fprintf(stderr, "usage: layout-dump [--measured | --fonts]\n");
+    if (argc > 2 || (argc == 2 && mode != "--measured" && mode != "--fonts" && mode != "--text-boxes")) {
+        std::fprintf(stderr, "usage: layout-dump [--measured | --fonts | --text-boxes]\n");
         return 2;
     }
     TApplication application(argc, argv);
@@ -89,6 +97,21 @@ int main(int argc, char** argv)
     if (mode == "--fonts") {
         PrintFont(*frmMain, dpi);
         frmMain->ForEachControl([dpi](TControl* control) { PrintFont(*control, dpi); });
+        return 0;
+    }
+    if (mode == "--text-boxes") {
+        frmMain->ForEachControl([](TControl* control) {
+            const std::string text = Utf8(WindowText(control->Handle()));
+            if (text.empty() || !(GetWindowLongPtrW(control->Handle(), GWL_STYLE) & WS_VISIBLE))
+                return;
+            wchar_t className[32] = L"";
+            GetClassNameW(control->Handle(), className, 32);
+            RECT r;
+            GetWindowRect(control->Handle(), &r);
+            MapWindowPoints(nullptr, frmMain->Handle(), reinterpret_cast<POINT*>(&r), 2);
+            std::printf("%s %s %ld %ld %ld %ld\n", control->Name().c_str(), Utf8(className).c_str(), r.left, r.top,
+                        r.right - r.left, r.bottom - r.top);
+        });
         return 0;
     }
     RECT client;

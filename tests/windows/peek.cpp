@@ -1,6 +1,9 @@
 // peek box CAPTION     the text of the message box captioned CAPTION
 // peek focus CAPTION   the focused control of the window captioned CAPTION: its
 //                      window class and its text, e.g. "Edit 100"
+// peek menu CAPTION    the window that holds the menu open in the thread of the
+//                      window captioned CAPTION (under Wine, the menu's own
+//                      window for a popup menu): its class and text, as above
 // peek bounds CAPTION  the outer bounds of the window captioned CAPTION, frame
 //                      included: left, top, width and height
 // peek texts CAPTION   the texts of the controls in the window captioned CAPTION,
@@ -51,16 +54,18 @@ std::wstring BoxText(const std::wstring& caption)
     return message;
 }
 
-std::wstring FocusedControl(const std::wstring& caption)
+// The control that the thread of the window captioned CAPTION names in the field
+// chosen of its GUI state (the focus, the menu's owner): its class and text.
+std::wstring ThreadControl(const std::wstring& caption, HWND GUITHREADINFO::*field)
 {
     const HWND window = FindWindowW(nullptr, caption.c_str());
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
-    if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || !thread.hwndFocus)
+    if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || !(thread.*field))
         return {};
     wchar_t className[64] = L"";
-    GetClassNameW(thread.hwndFocus, className, 64);
-    return std::wstring(className) + L' ' + TextOf(thread.hwndFocus);
+    GetClassNameW(thread.*field, className, 64);
+    return std::wstring(className) + L' ' + TextOf(thread.*field);
 }
 
 std::wstring Bounds(const std::wstring& caption)
@@ -98,13 +103,14 @@ std::wstring Texts(const std::wstring& caption)
 int main(int argc, char** argv)
 {
     const std::string what = argc == 3 ? argv[1] : "";
-    if (what != "box" && what != "focus" && what != "bounds" && what != "texts") {
-        std::fprintf(stderr, "usage: peek box|focus|bounds|texts CAPTION\n");
+    if (what != "box" && what != "focus" && what != "menu" && what != "bounds" && what != "texts") {
+        std::fprintf(stderr, "usage: peek box|focus|menu|bounds|texts CAPTION\n");
         return 2;
     }
     const std::wstring caption = Wide(argv[2]);
     const std::wstring found = what == "box"     ? BoxText(caption)
-                               : what == "focus" ? FocusedControl(caption)
+                               : what == "focus" ? ThreadControl(caption, &GUITHREADINFO::hwndFocus)
+                               : what == "menu"  ? ThreadControl(caption, &GUITHREADINFO::hwndMenuOwner)
                                : what == "texts" ? Texts(caption)
                                                  : Bounds(caption);
     if (found.empty())

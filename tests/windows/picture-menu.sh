@@ -33,26 +33,38 @@ start_xvfb
 start_program "$kolbrin"
 
 # Nothing drawn yet: neither Ctrl+S nor the menu's disabled entry opens the
-# dialog; its letter closes the menu.
-xdotool key ctrl+s
+# dialog; its letter closes the menu. Each time a Tab or Shift+Tab after it
+# moves the focus once the keys before it are done, unless a dialog took them.
+no_dialog_after() {
+    settled() { dialog_shows || [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
+    wait_long settled "$1" || fail "the focus is on '$(wine "$peek" focus Kolbrin | tr -d '\r')', not on '$1'"
+    ! dialog_shows || fail "$2 opened the save dialog before anything was drawn"
+}
+focus_is "Button Los"
+xdotool key ctrl+s Tab
+no_dialog_after "Button Ende" Ctrl+S
 xdotool key shift+F10
-sleep 1
+menu_opens Shift+F10
 xdotool key s
-sleep 2
-dialog_shows && fail "the save dialog opened before anything was drawn"
+menu_closes "The disabled entry's letter"
+xdotool key shift+Tab
+no_dialog_after "Button Los" "The menu's disabled save entry"
 
-# The focus is still on "Los", so Enter runs the stored values.
+# Back on "Los", Enter runs the stored values.
 xdotool key Return
 expect_picture 192 100 14 5
 
-# In a field, Shift+F10 opens the field's own menu, which Esc closes; Ctrl+S
-# still saves the picture.
+# In a field, Shift+F10 opens the field's own menu: its "Select All" (A), which
+# the picture's menu lacks, closes it, and a digit typed then replaces the text.
+# Ctrl+S still saves the picture.
 xdotool key alt+z shift+F10
-sleep 1
-xdotool key s
-sleep 1
-dialog_shows && fail "Shift+F10 in a field opened the picture's menu"
-xdotool key Escape
+menu_opens "Shift+F10 in a field"
+xdotool key a
+menu_closes "A, the field's \"Select All\","
+xdotool type 7
+focus_is "Edit 7"
+xdotool key alt+z type 100
+focus_is "Edit 100"
 
 # Ctrl+S and Enter: the suggested name in the pictures folder.
 xdotool key ctrl+s
@@ -80,8 +92,9 @@ cmp -s "$suggested" "$work/Bild.png" || fail "the two saves of one picture diffe
 # Out of the field onto "Ende": the menu key's save entry, in the folder of the
 # last save.
 xdotool key shift+Tab
+focus_is "Button Ende"
 xdotool key Menu
-sleep 1
+menu_opens "The menu key"
 xdotool key s
 wait_long dialog_shows || fail "the menu key's save entry opened no save dialog"
 xdotool key ctrl+a type Nochmal
@@ -91,7 +104,7 @@ cmp -s "$work/Nochmal.png" "$work/Bild.png" || fail "the third save differs"
 
 # A right click on the picture, its copy entry: the clipboard as X programs read it.
 xdotool mousemove --window "$window" 700 400 click 3
-sleep 1
+menu_opens "A right click on the picture"
 xdotool key k
 copied() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/bmp; }
 wait_for copied || fail "the clipboard offers no image/bmp: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"

@@ -74,3 +74,24 @@ picture_matches() {
     differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
     [ "$differing" = 0 ]
 }
+
+# For tests given peek.exe ($peek): waits until the control that has the focus in
+# the window Kolbrin is $1, as Windows names its class, with its text ("Edit 100").
+focus_is() {
+    focused() { [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
+    wait_for focused "$1" || fail "the focus is on '$(wine "$peek" focus Kolbrin | tr -d '\r')', not on '$1'"
+}
+
+# Waits until a menu of the window Kolbrin is open; fails saying that $1 opened
+# none.
+menu_opens() {
+    menu_open() { wine "$peek" menu Kolbrin >/dev/null; }
+    wait_long menu_open || fail "$1 opened no menu"
+}
+
+# Waits until no menu of the window Kolbrin is open; fails saying that $1 left
+# it open.
+menu_closes() {
+    no_menu() { ! wine "$peek" menu Kolbrin >/dev/null; }
+    wait_for no_menu || fail "$1 left the menu open"
+}

@@ -105,15 +105,14 @@ void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
     }
     DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
 
-    wchar_t caption[64] = L"";
-    GetWindowTextW(Handle(), caption, 64);
+    const std::wstring caption = WindowText(Handle());
     const HGDIOBJ oldFont = SelectObject(dc, FontHandle());
     RECT textSize{0, 0, 0, 0};
-    DrawTextW(dc, caption, -1, &textSize, DT_CALCRECT | DT_SINGLELINE);
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &textSize, DT_CALCRECT | DT_SINGLELINE);
 
     // Glyph and caption side by side, centred together; a pushed button shifts them.
     const int glyph = glyph_.Empty() ? 0 : Scaled(GlyphSize);
-    const int spacing = glyph && caption[0] ? Scaled(GlyphSpacing) : 0;
+    const int spacing = glyph && !caption.empty() ? Scaled(GlyphSpacing) : 0;
     const int shift = pushed ? 1 : 0;
     const int width = glyph + spacing + (textSize.right - textSize.left);
     const int left = (item.rcItem.left + item.rcItem.right - width) / 2 + shift;
@@ -129,7 +128,7 @@ void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item)
     text.bottom = text.top + (textSize.bottom - textSize.top);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    DrawTextW(dc, caption, -1, &text, DT_SINGLELINE | DT_NOCLIP);
+    DrawTextW(dc, caption.c_str(), int(caption.size()), &text, DT_SINGLELINE | DT_NOCLIP);
     SelectObject(dc, oldFont);
 
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {

@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Accessible.h"
+#include "Face.h"
 #include "Form.h"
 #include "Wide.h"
 
@@ -242,6 +243,12 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         Arrange();
         break;
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(Handle(), &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, Face::Brush(Face::Part::Face));
+        return TRUE;
+    }
     }
     return TControl::WndProc(message, wParam, lParam);
 }

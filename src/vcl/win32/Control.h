@@ -39,7 +39,7 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font);
 
-    void SetVisible(bool visible);
+    virtual void SetVisible(bool visible);
 
     TControlCursor Cursor() const { return cursor_; }
     void SetCursor(TControlCursor cursor) { cursor_ = cursor; }

@@ -1,5 +1,6 @@
 #include "Font.h"
 
+#include "Face.h"
 #include <map>
 #include <tuple>
 
@@ -26,5 +27,5 @@ HFONT TFont::Handle(UINT dpi) const
 COLORREF TFont::TextColor() const
 {
     // TColor keeps red in the low byte, as COLORREF does.
-    return Color ? COLORREF(*Color) : GetSysColor(COLOR_WINDOWTEXT);
+    return Color ? COLORREF(*Color) : Face::Color(Face::Part::Text);
 }

@@ -24,7 +24,7 @@ bool Pressed(int key)
 
 TForm::TForm(TComponent*)
     : TWinControl(nullptr, "",
-                  {OwnClass(L"KolbrinForm", CS_HREDRAW | CS_VREDRAW, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                  {OwnClass(L"KolbrinForm", CS_HREDRAW | CS_VREDRAW, nullptr),
                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false})
 {
     dpi_ = GetDpiForWindow(Handle());

@@ -3,6 +3,7 @@
 #include "Accessible.h"
 #include "Application.h"
 #include "DialogKeys.h"
+#include "Face.h"
 #include "Wide.h"
 
 #include <vector>
@@ -155,7 +156,7 @@ void TLabel::PaintText(HDC dc, const RECT& area)
 void TLabel::DrawItem(const DRAWITEMSTRUCT& item)
 {
     const HDC dc = item.hDC;
-    FillRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &item.rcItem, Face::Brush(Face::Part::Face));
     // The visible labels below this one that it covers, lowest first, then its own text.
     RECT own;
     GetWindowRect(Handle(), &own);

@@ -8,9 +8,10 @@
 
 #include <string>
 
-// A drawing area whose canvas is kept (KeptCanvas). The canvas has the paint box's size in device pixels and is shown one to one, so the
-// picture stays crisp at every resolution. Once told what the picture shows, its
-// menu copies and saves it (PictureMenu).
+// A drawing area whose canvas is kept (KeptCanvas). The canvas has the paint box's
+// size in device pixels and is shown one to one, so the picture stays crisp at
+// every resolution. Once told what the picture shows, its menu copies and saves it
+// (PictureMenu).
 class TPaintBox : public TControl {
 public:
     TPaintBox(TWinControl* parent, std::string name);

@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include "Face.h"
 #include "Form.h"
 #include "Wide.h"
 
@@ -18,8 +19,8 @@ void DrawBevel(HDC dc, const RECT& r, TPanel::TBevelCut cut, int width)
 {
     if (cut == TPanel::bvNone)
         return;
-    const HBRUSH light = GetSysColorBrush(COLOR_BTNHIGHLIGHT);
-    const HBRUSH dark = GetSysColorBrush(COLOR_BTNSHADOW);
+    const HBRUSH light = Face::Brush(Face::Part::Highlight);
+    const HBRUSH dark = Face::Brush(Face::Part::Shadow);
     const HBRUSH topLeft = cut == TPanel::bvRaised ? light : dark;
     const HBRUSH bottomRight = cut == TPanel::bvRaised ? dark : light;
     const RECT top{r.left, r.top, r.right, r.top + width};
@@ -36,7 +37,7 @@ void DrawBevel(HDC dc, const RECT& r, TPanel::TBevelCut cut, int width)
 
 TPanel::TPanel(TWinControl* parent, std::string name)
     : TWinControl(parent, std::move(name),
-                  {OwnClass(L"KolbrinPanel", CS_HREDRAW | CS_VREDRAW, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                  {OwnClass(L"KolbrinPanel", CS_HREDRAW | CS_VREDRAW, nullptr),
                    WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, false})
 {
 }

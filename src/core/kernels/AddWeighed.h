@@ -12,9 +12,17 @@ struct LimbWeights {
     // Every weight is at most this: a whole number's weighed sum then fits 32 bits.
     static constexpr std::uint32_t NarrowLimit = UINT32_MAX / (XLongInt::Capacity * (XLongInt::Base - 1));
 
-    std::uint32_t Of[Padded];
+    // Narrow weights are one piece; wider ones are cut into pieces of PieceBits
+    // bits, low first, each narrow enough for 16-bit products.
+    static constexpr int PieceBits = 12;
+    static constexpr int MaxPieces = 3;
+    static_assert(std::uint32_t(1) << PieceBits <= NarrowLimit && PieceBits * MaxPieces >= 32);
+
+    // Aligned to a cache line, as the vector kernels read them in whole lines.
+    alignas(64) std::uint32_t Of[Padded];
     bool Narrow;
-    std::int16_t Short[Padded];  // the same where Narrow, for 16-bit products
+    std::int32_t PieceCount;  // 1 where Narrow, else as many as the widest weight needs
+    alignas(64) std::int16_t Pieces[MaxPieces][Padded];
 };
 
 // Pascal's rule on a row in place, weighing each new number in the same pass over
@@ -26,8 +34,9 @@ using AddRowWeighed = void (*)(XLongInt* row, std::int32_t last, const LimbWeigh
                                std::uint64_t* weighed);
 
 // Plain C++ that the compiler turns into vector code for the baseline processor
-// (SSE2 on x86-64, NEON on 64-bit ARM): eight limbs at a time in 16-bit lanes with
-// narrow weights, else four.
+// (SSE2 on x86-64, NEON on 64-bit ARM): eight limbs at a time in 16-bit lanes, the
+// weights in as many pieces as they need; four in 32-bit lanes for numbers that
+// reach the last limbs.
 void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed);
 
 // Eight limbs at a time with AVX2; nullptr where the processor lacks it.

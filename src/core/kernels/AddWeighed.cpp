@@ -60,7 +60,7 @@ struct Weighing {
 Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
                  const std::uint32_t* __restrict weights, std::int32_t end)
 {
-    RawSums raw;
+    alignas(64) RawSums raw;
     RawSumsOf(sum, addend, end, raw);
     std::uint64_t weighed = 0;
     std::uint32_t missed = 0;
@@ -78,9 +78,10 @@ Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict ad
 // carrying and Addend[k + 1] limb k of the addend, for limbs 0 … End − 1. A row's
 // addend is the next step's sum, so each step makes the next one's from its
 // addend and the number below it, and every number is narrowed once.
+// Both arrays start a cache line, as the numbers do, wherever the stack puts them.
 struct NarrowStep {
-    std::int16_t Raw[XLongInt::Capacity + 1];
-    std::int16_t Addend[XLongInt::Capacity + 1];
+    alignas(64) std::int16_t Raw[XLongInt::Capacity + 1];
+    alignas(64) std::int16_t Addend[XLongInt::Capacity + 1];
     std::int32_t End;
 };
 
@@ -104,28 +105,42 @@ void Narrow(const XLongInt& sum, const XLongInt& addend, std::int32_t end, Narro
 }
 
 // Limbs 0 … end − 1 of sum += addend from a step's raw sums (raw, addend), and
-// their weighed sum: with narrow weights limbs and weights fit 16 bits and the
-// compiler adds their products in pairs (pmaddwd with SSE2). In the same loop it
-// makes the next step (nextRaw, nextAddend), whose addend is `below`. The 16-bit
-// arrays start one place up, as in NarrowStep.
+// their weighed sum: each piece of the weights fits 16 bits with the limbs, and
+// the compiler adds their products in pairs (pmaddwd with SSE2), one sum per
+// piece, which the pieces' places then join. In the same loop it makes the next
+// step (nextRaw, nextAddend), whose addend is `below`. The 16-bit arrays start
+// one place up, as in NarrowStep.
+template <int Pieces>
 Weighing AddNarrow(std::int32_t* __restrict sum, const std::int16_t* __restrict raw,
                    const std::int16_t* __restrict addend, const std::int32_t* __restrict below,
-                   const std::int16_t* __restrict weights, std::int32_t end, std::int16_t* __restrict nextRaw,
+                   const LimbWeights& weights, std::int32_t end, std::int16_t* __restrict nextRaw,
                    std::int16_t* __restrict nextAddend)
 {
-    std::uint32_t weighed = 0;
+    const std::int16_t* __restrict low = weights.Pieces[0];
+    const std::int16_t* __restrict middle = weights.Pieces[Pieces > 1 ? 1 : 0];
+    const std::int16_t* __restrict high = weights.Pieces[Pieces > 2 ? 2 : 0];
+    std::uint32_t weighedLow = 0;
+    std::uint32_t weighedMiddle = 0;
+    std::uint32_t weighedHigh = 0;
     std::int16_t highest = 0;
     for (std::int32_t k = 0; k < (end & -8); ++k) {
         const std::int16_t limb = LimbFrom(raw[k + 1], raw[k]);
         // Limbs are never negative: widening without the sign is cheaper.
         sum[k] = std::uint16_t(limb);
-        weighed += std::uint32_t(limb * weights[k]);
+        weighedLow += std::uint32_t(limb * low[k]);
+        if constexpr (Pieces > 1)
+            weighedMiddle += std::uint32_t(limb * middle[k]);
+        if constexpr (Pieces > 2)
+            weighedHigh += std::uint32_t(limb * high[k]);
         // One instruction (pmaxsw) where the mark of the 32-bit lanes takes two.
         highest = std::max(highest, limb);
         const auto narrowBelow = std::int16_t(below[k]);
         nextAddend[k + 1] = narrowBelow;
         nextRaw[k + 1] = std::int16_t(addend[k + 1] + narrowBelow);
     }
+    constexpr int Bits = LimbWeights::PieceBits;
+    const std::uint64_t weighed = weighedLow + (std::uint64_t{weighedMiddle} << Bits) +
+                                  (std::uint64_t{weighedHigh} << (2 * Bits));
     return {weighed, highest >= XLongInt::Base};
 }
 
@@ -138,9 +153,9 @@ std::uint64_t Settle(XLongInt& sum, std::int32_t top, Weighing w, const LimbWeig
     return w.Weighed;
 }
 
-} // namespace
-
-void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
+// The row with weights of `Pieces` pieces.
+template <int Pieces>
+void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
     // This step's narrow form and the next one's, made during this one.
     NarrowStep steps[2];
@@ -156,15 +171,15 @@ void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& 
         if (MayOverflow(sum, addend)) {
             weighed[n] = AddFullWeighed(sum, addend, weights);
             step->End = 0;
-        } else if (weights.Narrow && top < NarrowReach) {
+        } else if (top < NarrowReach) {
             const std::int32_t end = (top + 8) & -8;
             if (step->End < end)
                 Narrow(sum, addend, end, *step);
             // The last step, for row[1], has no next one: row[0] stands in below,
             // and what is made from it goes unused.
             const XLongInt& below = row[std::max(n - 2, 0)];
-            const Weighing w = AddNarrow(sum.Digits, step->Raw, step->Addend, below.Digits, weights.Short, end,
-                                         next->Raw, next->Addend);
+            const Weighing w = AddNarrow<Pieces>(sum.Digits, step->Raw, step->Addend, below.Digits, weights, end,
+                                                 next->Raw, next->Addend);
             next->Raw[0] = next->Addend[0] = 0;
             next->End = end;
             weighed[n] = Settle(sum, top, w, weights);
@@ -175,6 +190,15 @@ void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& 
         }
     }
     weighed[0] = Weighed(row[0], weights);
+}
+
+} // namespace
+
+void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
+{
+    (weights.PieceCount == 1   ? AddRowInPieces<1>
+     : weights.PieceCount == 2 ? AddRowInPieces<2>
+                               : AddRowInPieces<3>)(row, last, weights, weighed);
 }
 
 void ClearUnused(XLongInt& x)

@@ -1,0 +1,152 @@
+#pragma once
+
+// The weighed row addition in vector blocks, shared by the x86 kernel sets. Each
+// set's file defines KOLBRIN_KERNEL_TARGET, its target attribute, includes this
+// header and gives BlockKernel what differs between instruction sets, as a class
+// Set with:
+//
+//   using Vector;                        the register type
+//   static constexpr int Lanes;          32-bit limbs to a register
+//   static Vector Zero();
+//   template <bool Narrow, bool Tail>
+//   static Vector AddBlock(std::int32_t* sum, const std::int32_t* addend,
+//                          const std::uint32_t* weights,
+//                          Vector& below, Vector& weighed, Vector& highest);
+//       one block of Lanes limbs of sum += addend, each carry-in guessed from
+//       the raw sum below (see RepairCarries); `below` holds the previous
+//       block's raw sums, `highest` the largest limb so far, `weighed` the lanes
+//       of the weighed sum (32-bit ones for narrow weights, else 64-bit ones).
+//       Tail: the block that reaches past the last limb. Returns the new limbs.
+//   static bool Missed(Vector highest);  whether a limb was left at Base
+//   static unsigned NonZero(Vector limbs);  a bit for each lane that is not 0
+//   template <bool Narrow> static std::uint64_t Total(Vector weighed);
+//
+// Everything here carries the set's target attribute and lies in the including
+// file's anonymous namespace: nothing compiled for the set's instructions is
+// shared with code outside it, as an inline function of a header would be.
+
+#include "AddWeighed.h"
+
+#include <algorithm>
+#include <utility>
+
+#define KOLBRIN_KERNEL_INLINE KOLBRIN_KERNEL_TARGET __attribute__((always_inline)) inline
+
+namespace {
+
+template <class Set>
+struct BlockKernel {
+    using Vector = typename Set::Vector;
+    static constexpr int Lanes = Set::Lanes;
+
+    // Blocks starting below this lie inside Digits; the one above reaches past
+    // the last limb.
+    static constexpr int TailStart = XLongInt::Capacity / Lanes * Lanes;
+    static constexpr int MaxBlocks = TailStart / Lanes + 1;
+    static_assert(XLongInt::Capacity > TailStart && MaxBlocks <= 13);
+
+    // Keeps the compiler from reordering the additions into `weighed`: it would
+    // hold every block's products to add them up in a tree at the end, more
+    // registers than there are, and spill them to the stack, where loads of 32
+    // and 64 bytes cross cache lines when the stack is aligned to only 16 (as
+    // GCC leaves it on Windows).
+    static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
+
+    // The given blocks one after the other; returns the last one's limbs.
+    template <bool Narrow, int... Block>
+    static KOLBRIN_KERNEL_INLINE Vector AddBlocks(std::integer_sequence<int, Block...>, XLongInt& sum,
+                                                  const XLongInt& addend, const LimbWeights& weights, Vector& below,
+                                                  Vector& weighed, Vector& highest)
+    {
+        Vector limbs;
+        ((limbs = Set::template AddBlock<Narrow, Block * Lanes == TailStart>(
+              sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, weights.Of + Block * Lanes, below, weighed,
+              highest),
+          InOrder(weighed)),
+         ...);
+        return limbs;
+    }
+
+    // sum += addend in a fixed number of blocks, unrolled: no loop counter, and
+    // the running vectors stay in their registers. The last block holds limb
+    // `top`.
+    template <bool Narrow, int Blocks>
+    static KOLBRIN_KERNEL_INLINE std::uint64_t AddNumber(XLongInt& sum, const XLongInt& addend,
+                                                         const LimbWeights& weights, std::int32_t top)
+    {
+        if constexpr (Blocks > MaxBlocks) {
+            __builtin_unreachable();
+        } else {
+            Vector below = Set::Zero();
+            Vector weighed = Set::Zero();
+            Vector highest = Set::Zero();
+            const Vector limbs = AddBlocks<Narrow>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights,
+                                                   below, weighed, highest);
+            if (Set::Missed(highest)) [[unlikely]]
+                return RepairCarries(sum, top, weights);
+            // Limb `top` from the register, since reading it back would wait for
+            // the store.
+            sum.Count = top + (Set::NonZero(limbs) >> (top % Lanes) & 1);
+            return Set::template Total<Narrow>(weighed);
+        }
+    }
+
+    // sum += addend, weighed. Limb `top` is zero in both and receives the final
+    // carry (past the last limb, an overflow), so the blocks run up to the one
+    // holding it. Neighbours in a row mostly take as many blocks, which keeps
+    // this switch predictable.
+    template <bool Narrow>
+    static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(XLongInt& sum, const XLongInt& addend,
+                                                          const LimbWeights& weights)
+    {
+        const std::int32_t top = std::max(sum.Count, addend.Count);
+        switch (std::min(top / Lanes, MaxBlocks - 1)) {
+        case 0: return AddNumber<Narrow, 1>(sum, addend, weights, top);
+        case 1: return AddNumber<Narrow, 2>(sum, addend, weights, top);
+        case 2: return AddNumber<Narrow, 3>(sum, addend, weights, top);
+        case 3: return AddNumber<Narrow, 4>(sum, addend, weights, top);
+        case 4: return AddNumber<Narrow, 5>(sum, addend, weights, top);
+        case 5: return AddNumber<Narrow, 6>(sum, addend, weights, top);
+        case 6: return AddNumber<Narrow, 7>(sum, addend, weights, top);
+        case 7: return AddNumber<Narrow, 8>(sum, addend, weights, top);
+        case 8: return AddNumber<Narrow, 9>(sum, addend, weights, top);
+        case 9: return AddNumber<Narrow, 10>(sum, addend, weights, top);
+        case 10: return AddNumber<Narrow, 11>(sum, addend, weights, top);
+        case 11: return AddNumber<Narrow, 12>(sum, addend, weights, top);
+        default: return AddNumber<Narrow, 13>(sum, addend, weights, top);
+        }
+    }
+
+    // The blocks of a full-length sum, for AddFullInBlocks.
+    template <bool Narrow>
+    static KOLBRIN_KERNEL_TARGET std::uint64_t AddWhole(XLongInt& sum, const XLongInt& addend,
+                                                        const LimbWeights& weights)
+    {
+        return AddWeighed<Narrow>(sum, addend, weights);
+    }
+
+    // The loop over the row is compiled with the number's body inlined, so
+    // nothing is called per coefficient and consecutive ones overlap in the
+    // processor.
+    template <bool Narrow>
+    static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
+                                             std::uint64_t* weighed)
+    {
+        for (std::int32_t n = last; n >= 1; --n)
+            weighed[n] = MayOverflow(row[n], row[n - 1])
+                             ? AddFullInBlocks(AddWhole<Narrow>, row[n], row[n - 1], weights)
+                             : AddWeighed<Narrow>(row[n], row[n - 1], weights);
+        weighed[0] = Weighed(row[0], weights);
+    }
+
+    // The set's AddRowWeighed.
+    static KOLBRIN_KERNEL_TARGET void AddRowEither(XLongInt* row, std::int32_t last, const LimbWeights& weights,
+                                                   std::uint64_t* weighed)
+    {
+        (weights.Narrow ? AddRow<true> : AddRow<false>)(row, last, weights, weighed);
+    }
+};
+
+} // namespace
+
+#undef KOLBRIN_KERNEL_INLINE

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real program on a real X server scaled to 125 %, 150 % and 200 %
+# (QT_SCALE_FACTOR): the picture on screen must be render-run's, pixel for pixel,
+# at the paint box's size in device pixels, right of the left column's 192 logical
+# pixels. The screen's size makes the maximised window a whole number of logical
+# pixels at each scale, so that no device pixel is shared by two widgets.
+#
+# usage: high-dpi.sh KOLBRIN RENDER_RUN
+set -euo pipefail
+kolbrin=$1
+render_run=$2
+
+. "$(dirname "$0")/../lib/x-session.sh"
+
+# Under jwm, a maximised window's client area is 8 pixels narrower and 56 lower
+# than the screen: 1260 x 720, divisible by 4, 5 and 6.
+start_xvfb 1268x776
+jwm 2>/dev/null &
+pids+=($!)
+wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+
+# Up to thirty seconds: a busy machine may take longer than ten to map and maximise.
+wait_long() {
+    for _ in 1 2 3; do
+        wait_for "$@" && return 0
+    done
+    return 1
+}
+window_field() { xwininfo -id "$window" | awk -v key="$1" '$0 ~ key { print $NF }'; }
+picture_matches() {
+    import -window root -depth 8 -crop "${width}x${height}+${left}+${top}" +repage "ppm:$work/screen.ppm"
+    differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
+    [ "$differing" = 0 ]
+}
+
+for scale in 1.25 1.5 2; do
+    QT_SCALE_FACTOR=$scale "$kolbrin" &
+    app=$!
+    pids+=("$app")
+    wait_long xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window named Kolbrin at $scale"
+    window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
+    maximised() { [ "$(window_field 'Width:')" -gt 1200 ]; }
+    wait_long maximised || fail "the window did not open maximised at $scale: $(window_field "Width:") wide"
+    xdotool windowactivate --sync "$window"
+    xdotool key Return
+
+    column=$(awk -v s="$scale" 'BEGIN { print 192 * s }')
+    left=$(( $(window_field 'Absolute upper-left X:') + column ))
+    top=$(window_field 'Absolute upper-left Y:')
+    width=$(( $(window_field 'Width:') - column ))
+    height=$(window_field 'Height:')
+    awk -v w="$width" -v h="$height" -v s="$scale" 'BEGIN { exit !(w / s == int(w / s) && h / s == int(h / s)) }' \
+        || fail "the picture's ${width}x${height} device pixels are no whole number of logical pixels at $scale"
+    "$render_run" 100 14 5 "$width" "$height" "$work/expected.ppm" >/dev/null
+    wait_for picture_matches || fail "$differing pixels of the ${width}x${height} picture differ from render-run's at $scale"
+
+    xdotool key Escape
+    status=0
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with exit code $status at $scale"
+done
+echo "PASS: at 125, 150 and 200 % the picture is render-run's at the paint box's size in device pixels"

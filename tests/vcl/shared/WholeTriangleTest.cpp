@@ -1,0 +1,135 @@
+// The whole triangle's size, its limit and the refusal above it, its file name,
+// and a save that is cancelled part of the way through.
+
+#include "CaseName.h"
+#include "SafeWrite.h"
+#include "ScratchFolder.h"
+#include "TriangleRun.h"
+#include "WholeTriangle.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+PictureFacts FactsOf(std::int32_t rows, std::int32_t divisor, std::int32_t size)
+{
+    PictureFacts facts;
+    facts.Title = "Pascal'sches Dreieck";
+    facts.Software = "Kolbrin";
+    facts.FileName = "Pascal-Dreieck " + std::to_string(rows) + " Zeilen Teiler " + std::to_string(divisor) + ".png";
+    facts.Rows = rows;
+    facts.Divisor = divisor;
+    facts.MarkerSize = size;
+    return facts;
+}
+
+struct SizeCase {
+    const char* name;
+    std::int32_t rows;
+    std::int32_t size;
+    std::int64_t width;
+    std::int64_t height;
+    const char* refusal;
+};
+
+class WholeTriangleSizes : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(WholeTriangleSizes, SizeAndRefusal)
+{
+    const SizeCase& c = GetParam();
+    const WholeTriangleSize size = SizeOfWholeTriangle(c.rows, c.size);
+    EXPECT_EQ(size.Width, c.width);
+    EXPECT_EQ(size.Height, c.height);
+    EXPECT_EQ(WholeTriangleRefusal(FactsOf(c.rows, 14, c.size)), c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeTriangleSizes, testing::Values(
+    SizeCase{"defaults", 100, 5, 603, 600, ""},
+    SizeCase{"one_row_marker_one", 1, 1, 3, 2, ""},
+    SizeCase{"largest_row_count_marker_one", MaxRows, 1, 2671, 2670, ""},
+    SizeCase{"largest_row_count_marker_five", MaxRows, 5, 8013, 8010, ""},
+    SizeCase{"largest_saved", MaxRows, 23, 32052, 32040, ""},
+    SizeCase{"one_marker_size_beyond", MaxRows, 24, 33387, 33375, "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."},
+    SizeCase{"high_enough_but_too_wide", 1092, 29, 32775, 32760, "Zu groß: Bei 1092 Zeilen passt höchstens Größe 28."},
+    SizeCase{"huge_marker", 2, 2147483647, 5368709120, 4294967296, "Zu groß: Bei 2 Zeilen passt höchstens Größe 13106."}),
+    CaseName());
+
+// For every row count the largest marker size fits and the next does not.
+TEST(WholeTriangleLimit, LargestMarkerIsTheLastThatFits)
+{
+    for (std::int32_t rows = 1; rows <= MaxRows; ++rows) {
+        const std::int32_t largest = LargestMarkerForWholeTriangle(rows);
+        const WholeTriangleSize fits = SizeOfWholeTriangle(rows, largest);
+        const WholeTriangleSize beyond = SizeOfWholeTriangle(rows, largest + 1);
+        ASSERT_GE(largest, 1) << rows << " rows";
+        ASSERT_LE(std::max(fits.Width, fits.Height), MaxWholeTriangleSide) << rows << " rows";
+        ASSERT_GT(std::max(beyond.Width, beyond.Height), MaxWholeTriangleSide) << rows << " rows";
+    }
+}
+
+TEST(WholeTriangleFacts, OnlyAFinishedRunOfRowsHasOne)
+{
+    EXPECT_TRUE(HasWholeTriangle(FactsOf(1, 14, 1)));
+    EXPECT_TRUE(HasWholeTriangle(FactsOf(MaxRows, 14, 40))) << "too large, yet there: it is refused with a reason";
+    EXPECT_FALSE(HasWholeTriangle(FactsOf(0, 14, 5))) << "a run of 0 rows";
+    EXPECT_FALSE(HasWholeTriangle(PictureFacts{})) << "before any run, or after a refused or failed one";
+}
+
+TEST(WholeTriangleFacts, FileNameSaysItIsTheWholeTriangle)
+{
+    EXPECT_EQ(WholeTriangleFileName(FactsOf(1335, 7, 1)), "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png");
+}
+
+std::map<fs::path, std::uintmax_t> Files(const fs::path& folder)
+{
+    std::map<fs::path, std::uintmax_t> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        files[entry.path().filename()] = entry.file_size();
+    return files;
+}
+
+TEST(WholeTriangleSave, WritesAPngFileAndReportsProgressUpToTheEnd)
+{
+    const ScratchFolder folder;
+    std::vector<double> reported;
+    EXPECT_TRUE(SaveWholeTriangle(FactsOf(300, 7, 9), folder.Path() / "ganz.png", [&](double fraction) {
+        reported.push_back(fraction);
+        return true;
+    }));
+    const std::vector<std::uint8_t> png = ReadBytes(folder.Path() / "ganz.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8),
+              (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
+    EXPECT_EQ(Files(folder.Path()).size(), 1u) << "no temporary file left";
+    ASSERT_GT(reported.size(), 2u) << "a 3000-pixel picture in bands";
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(reported.back(), 1.0);
+}
+
+// Cancelled at the first report, in the middle and at the last: no new file and
+// no temporary one, and an earlier file of the name is kept as it was.
+TEST(WholeTriangleSave, CancelledLeavesNothingBehind)
+{
+    for (const int cancelAt : {1, 5, -1}) {
+        SCOPED_TRACE(cancelAt);
+        const ScratchFolder folder;
+        const std::vector<std::uint8_t> earlier(1000, 'e');
+        const fs::path older(u8"älter.png");
+        WriteBytes(folder.Path() / older, earlier);
+        for (const fs::path& name : {fs::path("neu.png"), older}) {
+            int reports = 0;
+            EXPECT_FALSE(SaveWholeTriangle(FactsOf(300, 7, 9), folder.Path() / name, [&](double fraction) {
+                ++reports;
+                return cancelAt < 0 ? fraction < 1.0 : reports < cancelAt;
+            }));
+        }
+        EXPECT_EQ(Files(folder.Path()), (std::map<fs::path, std::uintmax_t>{{older, 1000}}));
+        EXPECT_EQ(ReadBytes(folder.Path() / older), earlier);
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Every text of the Windows program against its real background, as drawn on the
+# screen, under the colours Wine comes with and under system colour schemes set
+# in the prefix's registry, as a user sets them in Windows (a dark one and
+# Windows' "High Contrast Black"): the Win32 build takes its face, its bevels
+# and every text without a colour of its own from the system. Labels, field
+# captions, the description, the title, the notice, button captions and field
+# texts need a contrast of 4.5 : 1, the red message line 3 : 1 (the WCAG ratios
+# for normal and large text). The screenshots are kept in $KOLBRIN_SHOTS if set.
+#
+# usage: contrast.sh KOLBRIN.EXE LAYOUT_DUMP.EXE PEEK.EXE
+set -euo pipefail
+kolbrin=$1
+layout_dump=$2
+peek=$3
+text_contrast="$(dirname "$0")/../lib/text-contrast.py"
+
+. "$(dirname "$0")/wine-session.sh"
+
+colours='HKCU\Control Panel\Colors'
+wine reg export "$colours" "$work/colours.reg" /y >/dev/null
+restore_colours() {
+    wineserver -k 2>/dev/null || true
+    wine reg delete "$colours" /f >/dev/null 2>&1 || true
+    wine reg import "$work/colours.reg" >/dev/null 2>&1 || true
+    wineserver -k 2>/dev/null || true
+}
+trap 'restore_colours; cleanup' EXIT
+
+# Sets the system colours named in "Name=R G B" arguments; the next session
+# starts with them.
+set_colours() {
+    wineserver -k 2>/dev/null || true
+    local setting
+    for setting in "$@"; do
+        wine reg add "$colours" /v "${setting%%=*}" /t REG_SZ /d "${setting#*=}" /f >/dev/null
+    done
+    wineserver -k 2>/dev/null || true
+}
+
+dark=(ButtonFace="32 32 32" ButtonText="255 255 255" WindowText="255 255 255" Window="25 25 25"
+      ButtonHilight="96 96 96" ButtonLight="64 64 64" ButtonShadow="16 16 16" ButtonDkShadow="0 0 0"
+      GrayText="160 160 160" MenuText="255 255 255" Menu="32 32 32")
+high_contrast_black=(ButtonFace="0 0 0" ButtonText="255 255 255" WindowText="255 255 255" Window="0 0 0"
+      ButtonHilight="255 255 255" ButtonLight="255 255 255" ButtonShadow="128 128 128" ButtonDkShadow="255 255 255"
+      GrayText="63 242 63" MenuText="255 255 255" Menu="0 0 0")
+
+start_xvfb
+failures=0
+for scheme in wine dark high_contrast_black; do
+    case $scheme in
+        dark) set_colours "${dark[@]}" ;;
+        high_contrast_black) set_colours "${high_contrast_black[@]}" ;;
+    esac
+    # Where each text lies when the client area is the stored 559 x 458.
+    wine "$layout_dump" --text-boxes | tr -d '\r' >"$work/boxes.txt"
+    start_program "$kolbrin"
+    # Restored to the stored bounds, the client area is that size.
+    xdotool key alt+space
+    menu_opens Alt+Space
+    xdotool key r
+    restored() { [ "$(window_field 'Width:')" = 559 ] && [ "$(window_field 'Height:')" = 458 ]; }
+    wait_for restored || fail "the window was not restored to a client area of 559 x 458"
+    focus_is "Button Los"
+    left=$(window_field 'Absolute upper-left X:')
+    top=$(window_field 'Absolute upper-left Y:')
+    import -window root -depth 8 -crop "559x458+${left}+${top}" +repage "ppm:$work/$scheme.ppm"
+    [ -z "${KOLBRIN_SHOTS:-}" ] || convert "$work/$scheme.ppm" "$KOLBRIN_SHOTS/contrast-$scheme.png"
+
+    # Inside frames and bevels, except on labels, which are only their text; a
+    # button's caption lies right of its middle, beside the glyph; the message
+    # line's lower part lies under the notice.
+    notice_top=$(awk '$1 == "lblMorvane" { print $4 }' "$work/boxes.txt")
+    awk -v notice_top="$notice_top" '
+        { name = $1; class = $2; x = $3; y = $4; w = $5; h = $6; minimum = 4.5 }
+        class != "Static" { x += 6; y += 6; w -= 12; h -= 12 }
+        class == "Button" { w = int(w / 2); x += w }
+        name == "lblMsg" { h = notice_top - y; minimum = 3 }
+        { print name, x, y, w, h, minimum }' "$work/boxes.txt" >"$work/areas.txt"
+    echo "$scheme:"
+    python3 "$text_contrast" "$work/$scheme.ppm" <"$work/areas.txt" || failures=$((failures + 1))
+    esc_ends_program "$app"
+    wineserver -k 2>/dev/null || true
+done
+[ "$failures" -eq 0 ] || fail "texts fall below their contrast in $failures of the colour schemes"
+echo "PASS: every text stands out under Wine's colours, a dark scheme and High Contrast Black"
