@@ -2,9 +2,9 @@
 // folders, file and status texts, its failures, the copy, and the whole
 // triangle's refusal, progress and cancelling, through a toolkit double.
 
-#include "../ScratchFolder.h"
 #include "PictureCommands.h"
 #include "SafeWrite.h"
+#include "ScratchFolder.h"
 #include "WholeTriangle.h"
 
 #include <gtest/gtest.h>
