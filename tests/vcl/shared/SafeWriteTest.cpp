@@ -153,9 +153,6 @@ std::vector<Failure> Failures()
                     return test.Folder() / "Bilder" / "Bild.png";
                 },
                 "Den Ordner gibt es nicht"},
-        Failure{"name_too_long_for_the_file_system",
-                [](SafeWrite& test) { return test.Folder() / (std::string(300, 'n') + ".png"); },
-                "Der Name ist für das Dateisystem zu lang"},
         Failure{"folder_of_that_name",
                 [](SafeWrite& test) {
                     fs::create_directory(test.Folder() / "Bild.png");
@@ -164,6 +161,10 @@ std::vector<Failure> Failures()
                 "Unter diesem Namen gibt es schon einen Ordner"}};
 #ifndef _WIN32
     failures.insert(failures.end(), {
+        // Wine reports an over-long name as a missing file, so this one is Linux's.
+        Failure{"name_too_long_for_the_file_system",
+                [](SafeWrite& test) { return test.Folder() / (std::string(300, 'n') + ".png"); },
+                "Der Name ist für das Dateisystem zu lang"},
         Failure{"full_file_system",
                 [](SafeWrite& test) {
                     const fs::path folder = test.SmallTmpfs(false);
