@@ -8,15 +8,17 @@
 //   using Vector;                        the register type
 //   static constexpr int Lanes;          32-bit limbs to a register
 //   static Vector Zero();
-//   template <bool Narrow, bool Tail>
+//   template <bool Tail>
 //   static Vector AddBlock(std::int32_t* sum, const std::int32_t* addend,
-//                          const std::uint32_t* weights,
-//                          Vector& below, Vector& weighed, Vector& highest);
+//                          Vector& below, Vector& highest);
 //       one block of Lanes limbs of sum += addend, each carry-in guessed from
 //       the raw sum below (see RepairCarries); `below` holds the previous
-//       block's raw sums, `highest` the largest limb so far, `weighed` the lanes
-//       of the weighed sum (32-bit ones for narrow weights, else 64-bit ones).
-//       Tail: the block that reaches past the last limb. Returns the new limbs.
+//       block's raw sums, `highest` the largest limb so far. Tail: the block
+//       that reaches past the last limb. Returns the new limbs.
+//   template <bool Narrow>
+//   static void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed);
+//       adds a block's limbs times their weights into the lanes of the weighed
+//       sum (32-bit ones for narrow weights, else 64-bit ones).
 //   static bool Missed(Vector highest);  whether a limb was left at Base
 //   static unsigned NonZero(Vector limbs);  a bit for each lane that is not 0
 //   template <bool Narrow> static std::uint64_t Total(Vector weighed);
@@ -52,6 +54,21 @@ struct BlockKernel {
     // GCC leaves it on Windows).
     static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
 
+    // One block of the sum; weighed only below the weights' zeros, a branch
+    // that goes the same way for every number of a run.
+    template <bool Narrow, int Block>
+    static KOLBRIN_KERNEL_INLINE Vector AddBlockAt(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights,
+                                                   Vector& below, Vector& weighed, Vector& highest)
+    {
+        const Vector limbs = Set::template AddBlock<Block * Lanes == TailStart>(
+            sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, below, highest);
+        if (Block * Lanes < weights.ZeroFrom) {
+            Set::template Weigh<Narrow>(limbs, weights.Of + Block * Lanes, weighed);
+            InOrder(weighed);
+        }
+        return limbs;
+    }
+
     // The given blocks one after the other; returns the last one's limbs.
     template <bool Narrow, int... Block>
     static KOLBRIN_KERNEL_INLINE Vector AddBlocks(std::integer_sequence<int, Block...>, XLongInt& sum,
@@ -59,11 +76,7 @@ struct BlockKernel {
                                                   Vector& weighed, Vector& highest)
     {
         Vector limbs;
-        ((limbs = Set::template AddBlock<Narrow, Block * Lanes == TailStart>(
-              sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, weights.Of + Block * Lanes, below, weighed,
-              highest),
-          InOrder(weighed)),
-         ...);
+        ((limbs = AddBlockAt<Narrow, Block>(sum, addend, weights, below, weighed, highest)), ...);
         return limbs;
     }
 
