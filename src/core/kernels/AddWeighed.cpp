@@ -152,20 +152,21 @@ void AddNarrowLimbs(std::int32_t* __restrict sum, const std::int16_t* __restrict
 // Limbs 0 … end − 1 of sum += addend from a step's raw sums (raw, addend), and
 // their weighed sum: each piece of the weights fits 16 bits with the limbs, and
 // the compiler adds their products in pairs (pmaddwd with SSE2), one sum per
-// piece, which the pieces' places then join; limbs from the weights' zeros on are
-// added alone. In the same pass it makes the next step (nextRaw, nextAddend),
+// piece, which the pieces' places then join. Cut: the weights end in zeros, and
+// limbs from there on are added alone. In the same pass it makes the next step (nextRaw, nextAddend),
 // whose addend is `below`. The 16-bit arrays start one place up, as in NarrowStep.
-template <int Pieces>
+template <int Pieces, bool Cut>
 Weighing AddNarrow(std::int32_t* sum, const std::int16_t* raw, const std::int16_t* addend,
                    const std::int32_t* below, const LimbWeights& weights, std::int32_t end, std::int16_t* nextRaw,
                    std::int16_t* nextAddend)
 {
     // A whole number of 8-limb blocks, as the loop needs.
-    const std::int32_t weighedEnd = std::min(end, (weights.ZeroFrom + 7) & -8);
+    const std::int32_t weighedEnd = Cut ? std::min(end, (weights.ZeroFrom + 7) & -8) : end;
     NarrowSums sums;
     AddNarrowLimbs<Pieces>(sum, raw, addend, below, weights, 0, weighedEnd, nextRaw, nextAddend, sums);
-    AddNarrowLimbs<0>(sum + weighedEnd, raw + weighedEnd, addend + weighedEnd, below + weighedEnd, weights,
-                      weighedEnd, end - weighedEnd, nextRaw + weighedEnd, nextAddend + weighedEnd, sums);
+    if (Cut && weighedEnd < end)
+        AddNarrowLimbs<0>(sum + weighedEnd, raw + weighedEnd, addend + weighedEnd, below + weighedEnd, weights,
+                          weighedEnd, end - weighedEnd, nextRaw + weighedEnd, nextAddend + weighedEnd, sums);
     constexpr int Bits = LimbWeights::PieceBits;
     const std::uint64_t weighed = sums.Low + (std::uint64_t{sums.Middle} << Bits) +
                                   (std::uint64_t{sums.High} << (2 * Bits));
@@ -181,8 +182,8 @@ std::uint64_t Settle(XLongInt& sum, std::int32_t top, Weighing w, const LimbWeig
     return w.Weighed;
 }
 
-// The row with weights of `Pieces` pieces.
-template <int Pieces>
+// The row with weights of `Pieces` pieces, ending in zeros where Cut.
+template <int Pieces, bool Cut>
 void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
     // This step's narrow form and the next one's, made during this one.
@@ -206,7 +207,7 @@ void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights
             // The last step, for row[1], has no next one: row[0] stands in below,
             // and what is made from it goes unused.
             const XLongInt& below = row[std::max(n - 2, 0)];
-            const Weighing w = AddNarrow<Pieces>(sum.Digits, step->Raw, step->Addend, below.Digits, weights, end,
+            const Weighing w = AddNarrow<Pieces, Cut>(sum.Digits, step->Raw, step->Addend, below.Digits, weights, end,
                                                  next->Raw, next->Addend);
             next->Raw[0] = next->Addend[0] = 0;
             next->End = end;
@@ -224,9 +225,11 @@ void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights
 
 void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
-    (weights.PieceCount == 1   ? AddRowInPieces<1>
-     : weights.PieceCount == 2 ? AddRowInPieces<2>
-                               : AddRowInPieces<3>)(row, last, weights, weighed);
+    const bool cut = weights.ZeroFrom < XLongInt::Capacity;
+    (weights.PieceCount == 1   ? (cut ? AddRowInPieces<1, true> : AddRowInPieces<1, false>)
+     : weights.PieceCount == 2 ? (cut ? AddRowInPieces<2, true> : AddRowInPieces<2, false>)
+                               : (cut ? AddRowInPieces<3, true> : AddRowInPieces<3, false>))(row, last, weights,
+                                                                                             weighed);
 }
 
 void ClearUnused(XLongInt& x)

@@ -54,15 +54,16 @@ struct BlockKernel {
     // GCC leaves it on Windows).
     static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
 
-    // One block of the sum; weighed only below the weights' zeros, a branch
-    // that goes the same way for every number of a run.
-    template <bool Narrow, int Block>
+    // One block of the sum. Cut: the weights end in zeros, and the block is
+    // weighed only below them, a branch that goes the same way for every number
+    // of a run; other divisors have none.
+    template <bool Narrow, bool Cut, int Block>
     static KOLBRIN_KERNEL_INLINE Vector AddBlockAt(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights,
                                                    Vector& below, Vector& weighed, Vector& highest)
     {
         const Vector limbs = Set::template AddBlock<Block * Lanes == TailStart>(
             sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, below, highest);
-        if (Block * Lanes < weights.ZeroFrom) {
+        if (!Cut || Block * Lanes < weights.ZeroFrom) {
             Set::template Weigh<Narrow>(limbs, weights.Of + Block * Lanes, weighed);
             InOrder(weighed);
         }
@@ -70,20 +71,20 @@ struct BlockKernel {
     }
 
     // The given blocks one after the other; returns the last one's limbs.
-    template <bool Narrow, int... Block>
+    template <bool Narrow, bool Cut, int... Block>
     static KOLBRIN_KERNEL_INLINE Vector AddBlocks(std::integer_sequence<int, Block...>, XLongInt& sum,
                                                   const XLongInt& addend, const LimbWeights& weights, Vector& below,
                                                   Vector& weighed, Vector& highest)
     {
         Vector limbs;
-        ((limbs = AddBlockAt<Narrow, Block>(sum, addend, weights, below, weighed, highest)), ...);
+        ((limbs = AddBlockAt<Narrow, Cut, Block>(sum, addend, weights, below, weighed, highest)), ...);
         return limbs;
     }
 
     // sum += addend in a fixed number of blocks, unrolled: no loop counter, and
     // the running vectors stay in their registers. The last block holds limb
     // `top`.
-    template <bool Narrow, int Blocks>
+    template <bool Narrow, bool Cut, int Blocks>
     static KOLBRIN_KERNEL_INLINE std::uint64_t AddNumber(XLongInt& sum, const XLongInt& addend,
                                                          const LimbWeights& weights, std::int32_t top)
     {
@@ -93,7 +94,7 @@ struct BlockKernel {
             Vector below = Set::Zero();
             Vector weighed = Set::Zero();
             Vector highest = Set::Zero();
-            const Vector limbs = AddBlocks<Narrow>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights,
+            const Vector limbs = AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights,
                                                    below, weighed, highest);
             if (Set::Missed(highest)) [[unlikely]]
                 return RepairCarries(sum, top, weights);
@@ -108,47 +109,47 @@ struct BlockKernel {
     // carry (past the last limb, an overflow), so the blocks run up to the one
     // holding it. Neighbours in a row mostly take as many blocks, which keeps
     // this switch predictable.
-    template <bool Narrow>
+    template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(XLongInt& sum, const XLongInt& addend,
                                                           const LimbWeights& weights)
     {
         const std::int32_t top = std::max(sum.Count, addend.Count);
         switch (std::min(top / Lanes, MaxBlocks - 1)) {
-        case 0: return AddNumber<Narrow, 1>(sum, addend, weights, top);
-        case 1: return AddNumber<Narrow, 2>(sum, addend, weights, top);
-        case 2: return AddNumber<Narrow, 3>(sum, addend, weights, top);
-        case 3: return AddNumber<Narrow, 4>(sum, addend, weights, top);
-        case 4: return AddNumber<Narrow, 5>(sum, addend, weights, top);
-        case 5: return AddNumber<Narrow, 6>(sum, addend, weights, top);
-        case 6: return AddNumber<Narrow, 7>(sum, addend, weights, top);
-        case 7: return AddNumber<Narrow, 8>(sum, addend, weights, top);
-        case 8: return AddNumber<Narrow, 9>(sum, addend, weights, top);
-        case 9: return AddNumber<Narrow, 10>(sum, addend, weights, top);
-        case 10: return AddNumber<Narrow, 11>(sum, addend, weights, top);
-        case 11: return AddNumber<Narrow, 12>(sum, addend, weights, top);
-        default: return AddNumber<Narrow, 13>(sum, addend, weights, top);
+        case 0: return AddNumber<Narrow, Cut, 1>(sum, addend, weights, top);
+        case 1: return AddNumber<Narrow, Cut, 2>(sum, addend, weights, top);
+        case 2: return AddNumber<Narrow, Cut, 3>(sum, addend, weights, top);
+        case 3: return AddNumber<Narrow, Cut, 4>(sum, addend, weights, top);
+        case 4: return AddNumber<Narrow, Cut, 5>(sum, addend, weights, top);
+        case 5: return AddNumber<Narrow, Cut, 6>(sum, addend, weights, top);
+        case 6: return AddNumber<Narrow, Cut, 7>(sum, addend, weights, top);
+        case 7: return AddNumber<Narrow, Cut, 8>(sum, addend, weights, top);
+        case 8: return AddNumber<Narrow, Cut, 9>(sum, addend, weights, top);
+        case 9: return AddNumber<Narrow, Cut, 10>(sum, addend, weights, top);
+        case 10: return AddNumber<Narrow, Cut, 11>(sum, addend, weights, top);
+        case 11: return AddNumber<Narrow, Cut, 12>(sum, addend, weights, top);
+        default: return AddNumber<Narrow, Cut, 13>(sum, addend, weights, top);
         }
     }
 
     // The blocks of a full-length sum, for AddFullInBlocks.
-    template <bool Narrow>
+    template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET std::uint64_t AddWhole(XLongInt& sum, const XLongInt& addend,
                                                         const LimbWeights& weights)
     {
-        return AddWeighed<Narrow>(sum, addend, weights);
+        return AddWeighed<Narrow, Cut>(sum, addend, weights);
     }
 
     // The loop over the row is compiled with the number's body inlined, so
     // nothing is called per coefficient and consecutive ones overlap in the
     // processor.
-    template <bool Narrow>
+    template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                              std::uint64_t* weighed)
     {
         for (std::int32_t n = last; n >= 1; --n)
             weighed[n] = MayOverflow(row[n], row[n - 1])
-                             ? AddFullInBlocks(AddWhole<Narrow>, row[n], row[n - 1], weights)
-                             : AddWeighed<Narrow>(row[n], row[n - 1], weights);
+                             ? AddFullInBlocks(AddWhole<Narrow, Cut>, row[n], row[n - 1], weights)
+                             : AddWeighed<Narrow, Cut>(row[n], row[n - 1], weights);
         weighed[0] = Weighed(row[0], weights);
     }
 
@@ -156,7 +157,9 @@ struct BlockKernel {
     static KOLBRIN_KERNEL_TARGET void AddRowEither(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                                    std::uint64_t* weighed)
     {
-        (weights.Narrow ? AddRow<true> : AddRow<false>)(row, last, weights, weighed);
+        const bool cut = weights.ZeroFrom < XLongInt::Capacity;
+        (weights.Narrow ? (cut ? AddRow<true, true> : AddRow<true, false>)
+                        : (cut ? AddRow<false, true> : AddRow<false, false>))(row, last, weights, weighed);
     }
 };
 
