@@ -104,35 +104,30 @@ void Narrow(const XLongInt& sum, const XLongInt& addend, std::int32_t end, Narro
     step.End = end;
 }
 
-// The running sums of AddNarrow: one weighed sum per piece, and the largest limb.
-struct NarrowSums {
-    std::uint32_t Low = 0;
-    std::uint32_t Middle = 0;
-    std::uint32_t High = 0;
-    std::int16_t Highest = 0;
-};
-
-// Limbs 0 … count − 1 of AddNarrow from its arrays (offset to the first limb),
-// weighed with `Pieces` pieces or, from the weights' zeros on, not at all.
+// Limbs 0 … end − 1 of sum += addend from a step's raw sums (raw, addend), and
+// their weighed sum: each piece of the weights fits 16 bits with the limbs, and
+// the compiler adds their products in pairs (pmaddwd with SSE2), one sum per
+// piece, which the pieces' places then join. In the same loop it makes the next
+// step (nextRaw, nextAddend), whose addend is `below`. The 16-bit arrays start
+// one place up, as in NarrowStep.
 template <int Pieces>
-void AddNarrowLimbs(std::int32_t* __restrict sum, const std::int16_t* __restrict raw,
-                    const std::int16_t* __restrict addend, const std::int32_t* __restrict below,
-                    const LimbWeights& weights, std::int32_t first, std::int32_t count,
-                    std::int16_t* __restrict nextRaw, std::int16_t* __restrict nextAddend, NarrowSums& sums)
+Weighing AddNarrow(std::int32_t* __restrict sum, const std::int16_t* __restrict raw,
+                   const std::int16_t* __restrict addend, const std::int32_t* __restrict below,
+                   const LimbWeights& weights, std::int32_t end, std::int16_t* __restrict nextRaw,
+                   std::int16_t* __restrict nextAddend)
 {
-    const std::int16_t* __restrict low = weights.Pieces[0] + first;
-    const std::int16_t* __restrict middle = weights.Pieces[Pieces > 1 ? 1 : 0] + first;
-    const std::int16_t* __restrict high = weights.Pieces[Pieces > 2 ? 2 : 0] + first;
+    const std::int16_t* __restrict low = weights.Pieces[0];
+    const std::int16_t* __restrict middle = weights.Pieces[Pieces > 1 ? 1 : 0];
+    const std::int16_t* __restrict high = weights.Pieces[Pieces > 2 ? 2 : 0];
     std::uint32_t weighedLow = 0;
     std::uint32_t weighedMiddle = 0;
     std::uint32_t weighedHigh = 0;
     std::int16_t highest = 0;
-    for (std::int32_t k = 0; k < (count & -8); ++k) {
+    for (std::int32_t k = 0; k < (end & -8); ++k) {
         const std::int16_t limb = LimbFrom(raw[k + 1], raw[k]);
         // Limbs are never negative: widening without the sign is cheaper.
         sum[k] = std::uint16_t(limb);
-        if constexpr (Pieces > 0)
-            weighedLow += std::uint32_t(limb * low[k]);
+        weighedLow += std::uint32_t(limb * low[k]);
         if constexpr (Pieces > 1)
             weighedMiddle += std::uint32_t(limb * middle[k]);
         if constexpr (Pieces > 2)
@@ -143,34 +138,10 @@ void AddNarrowLimbs(std::int32_t* __restrict sum, const std::int16_t* __restrict
         nextAddend[k + 1] = narrowBelow;
         nextRaw[k + 1] = std::int16_t(addend[k + 1] + narrowBelow);
     }
-    sums.Low += weighedLow;
-    sums.Middle += weighedMiddle;
-    sums.High += weighedHigh;
-    sums.Highest = std::max(sums.Highest, highest);
-}
-
-// Limbs 0 … end − 1 of sum += addend from a step's raw sums (raw, addend), and
-// their weighed sum: each piece of the weights fits 16 bits with the limbs, and
-// the compiler adds their products in pairs (pmaddwd with SSE2), one sum per
-// piece, which the pieces' places then join. Cut: the weights end in zeros, and
-// limbs from there on are added alone. In the same pass it makes the next step (nextRaw, nextAddend),
-// whose addend is `below`. The 16-bit arrays start one place up, as in NarrowStep.
-template <int Pieces, bool Cut>
-Weighing AddNarrow(std::int32_t* sum, const std::int16_t* raw, const std::int16_t* addend,
-                   const std::int32_t* below, const LimbWeights& weights, std::int32_t end, std::int16_t* nextRaw,
-                   std::int16_t* nextAddend)
-{
-    // A whole number of 8-limb blocks, as the loop needs.
-    const std::int32_t weighedEnd = Cut ? std::min(end, (weights.ZeroFrom + 7) & -8) : end;
-    NarrowSums sums;
-    AddNarrowLimbs<Pieces>(sum, raw, addend, below, weights, 0, weighedEnd, nextRaw, nextAddend, sums);
-    if (Cut && weighedEnd < end)
-        AddNarrowLimbs<0>(sum + weighedEnd, raw + weighedEnd, addend + weighedEnd, below + weighedEnd, weights,
-                          weighedEnd, end - weighedEnd, nextRaw + weighedEnd, nextAddend + weighedEnd, sums);
     constexpr int Bits = LimbWeights::PieceBits;
-    const std::uint64_t weighed = sums.Low + (std::uint64_t{sums.Middle} << Bits) +
-                                  (std::uint64_t{sums.High} << (2 * Bits));
-    return {weighed, sums.Highest >= XLongInt::Base};
+    const std::uint64_t weighed = weighedLow + (std::uint64_t{weighedMiddle} << Bits) +
+                                  (std::uint64_t{weighedHigh} << (2 * Bits));
+    return {weighed, highest >= XLongInt::Base};
 }
 
 // The count of sum after a block form, or the repair that a missed carry needs.
@@ -182,8 +153,8 @@ std::uint64_t Settle(XLongInt& sum, std::int32_t top, Weighing w, const LimbWeig
     return w.Weighed;
 }
 
-// The row with weights of `Pieces` pieces, ending in zeros where Cut.
-template <int Pieces, bool Cut>
+// The row with weights of `Pieces` pieces.
+template <int Pieces>
 void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
     // This step's narrow form and the next one's, made during this one.
@@ -207,7 +178,7 @@ void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights
             // The last step, for row[1], has no next one: row[0] stands in below,
             // and what is made from it goes unused.
             const XLongInt& below = row[std::max(n - 2, 0)];
-            const Weighing w = AddNarrow<Pieces, Cut>(sum.Digits, step->Raw, step->Addend, below.Digits, weights, end,
+            const Weighing w = AddNarrow<Pieces>(sum.Digits, step->Raw, step->Addend, below.Digits, weights, end,
                                                  next->Raw, next->Addend);
             next->Raw[0] = next->Addend[0] = 0;
             next->End = end;
@@ -225,11 +196,9 @@ void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights
 
 void AddRowWeighedPortable(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
-    const bool cut = weights.ZeroFrom < XLongInt::Capacity;
-    (weights.PieceCount == 1   ? (cut ? AddRowInPieces<1, true> : AddRowInPieces<1, false>)
-     : weights.PieceCount == 2 ? (cut ? AddRowInPieces<2, true> : AddRowInPieces<2, false>)
-                               : (cut ? AddRowInPieces<3, true> : AddRowInPieces<3, false>))(row, last, weights,
-                                                                                             weighed);
+    (weights.PieceCount == 1   ? AddRowInPieces<1>
+     : weights.PieceCount == 2 ? AddRowInPieces<2>
+                               : AddRowInPieces<3>)(row, last, weights, weighed);
 }
 
 void ClearUnused(XLongInt& x)
