@@ -54,16 +54,15 @@ struct BlockKernel {
     // GCC leaves it on Windows).
     static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
 
-    // One block of the sum. Cut: the weights end in zeros, and the block is
-    // weighed only below them, a branch that goes the same way for every number
-    // of a run; other divisors have none.
+    // One block of the sum. Cut: the weights are 0 from the second block on
+    // (see AddRowEither), and only the first block is weighed.
     template <bool Narrow, bool Cut, int Block>
     static KOLBRIN_KERNEL_INLINE Vector AddBlockAt(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights,
                                                    Vector& below, Vector& weighed, Vector& highest)
     {
         const Vector limbs = Set::template AddBlock<Block * Lanes == TailStart>(
             sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, below, highest);
-        if (!Cut || Block * Lanes < weights.ZeroFrom) {
+        if (!Cut || Block == 0) {
             Set::template Weigh<Narrow>(limbs, weights.Of + Block * Lanes, weighed);
             InOrder(weighed);
         }
@@ -157,7 +156,9 @@ struct BlockKernel {
     static KOLBRIN_KERNEL_TARGET void AddRowEither(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                                    std::uint64_t* weighed)
     {
-        const bool cut = weights.ZeroFrom < XLongInt::Capacity;
+        // Where |d| divides a power of 10000, |d| = 2^a · 5^b ≤ 2^31 divides
+        // 10000^8: the weights end within the first block. Others have no zeros.
+        const bool cut = weights.ZeroFrom <= Lanes;
         (weights.Narrow ? (cut ? AddRow<true, true> : AddRow<true, false>)
                         : (cut ? AddRow<false, true> : AddRow<false, false>))(row, last, weights, weighed);
     }
