@@ -21,8 +21,8 @@ struct LimbWeights {
     // Aligned to a cache line, as the vector kernels read them in whole lines.
     alignas(64) std::uint32_t Of[Padded];
     // Every weight from this limb on is 0 (Capacity at most): where |d| divides
-    // 10000^k, only the lowest k limbs decide the remainder, and the kernels
-    // weigh no further.
+    // 10000^k, only the lowest k limbs decide the remainder, and Weighed and the
+    // block kernels weigh no further.
     std::int32_t ZeroFrom;
     bool Narrow;
     std::int32_t PieceCount;  // 1 where Narrow, else as many as the widest weight needs
