@@ -93,8 +93,8 @@ struct BlockKernel {
             Vector below = Set::Zero();
             Vector weighed = Set::Zero();
             Vector highest = Set::Zero();
-            const Vector limbs = AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights,
-                                                   below, weighed, highest);
+            const Vector limbs = AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), sum, addend,
+                                                        weights, below, weighed, highest);
             if (Set::Missed(highest)) [[unlikely]]
                 return RepairCarries(sum, top, weights);
             // Limb `top` from the register, since reading it back would wait for
