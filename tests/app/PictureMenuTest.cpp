@@ -6,6 +6,9 @@
 #include "FileDialogCatcher.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
+#include "SafeWrite.h"
+#include "SaveStatus.h"
+#include "StatusLine.h"
 #include "TestMain.h"
 
 #include <QAccessible>
@@ -14,6 +17,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 
 namespace {
@@ -94,23 +98,43 @@ private slots:
             QMenu* menu = PictureMenu();
             if (!menu)
                 return QList<bool>{};
-            const QList<bool> enabled = {menu->actions().value(0)->isEnabled(), menu->actions().value(1)->isEnabled()};
+            QList<bool> enabled;
+            for (QAction* action : menu->actions())
+                enabled << action->isEnabled();
             menu->close();
             return enabled;
         };
-        QCOMPARE(entries(), (QList<bool>{false, false}));
+        QCOMPARE(entries(), (QList<bool>{false, false, false}));
         QCOMPARE(SaveAs([](QFileDialog& d) { d.reject(); }).size(), std::size_t(0));
+        QCOMPARE(SaveAs([](QFileDialog& d) { d.reject(); }, Qt::ShiftModifier).size(), std::size_t(0));
 
         // A run that fails in its first cell draws nothing to keep.
         ModalCatcher boxes;
         form->txtModul->setText("0");
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
         QCOMPARE(boxes.boxes.size(), std::size_t(1));
-        QCOMPARE(entries(), (QList<bool>{false, false}));
+        QCOMPARE(entries(), (QList<bool>{false, false, false}));
 
         form->txtModul->setText("14");
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(entries(), (QList<bool>{true, true}));
+        QCOMPARE(entries(), (QList<bool>{true, true, true}));
+
+        // The picture stays after a refused run, or one of 0 rows, but it is no
+        // finished run's whole triangle; after a failed run neither.
+        form->txtPSize->setText("0");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(entries(), (QList<bool>{true, true, false}));
+        form->txtPSize->setText("5");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(entries(), (QList<bool>{true, true, true}));
+        form->txtZeilen->setText("0");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(entries(), (QList<bool>{true, true, false}));
+        form->txtZeilen->setText("100");
+        form->txtModul->setText("0");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(boxes.boxes.size(), std::size_t(2));
+        QCOMPARE(entries(), (QList<bool>{true, true, false}));
     }
 
     void menuAndEntriesHaveNames()
@@ -120,9 +144,10 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(AccessibleName(menu), QString("Bild"));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
-        QCOMPARE(iface->childCount(), 2);
+        QCOMPARE(iface->childCount(), 3);
         QCOMPARE(iface->child(0)->text(QAccessible::Name), QString("Bild kopieren"));
         QCOMPARE(iface->child(1)->text(QAccessible::Name), QString("Bild speichern unter …"));
+        QCOMPARE(iface->child(2)->text(QAccessible::Name), QString("Ganzes Dreieck speichern …"));
     }
 
     // The menu key and Shift+F10 open the menu of the focused control; where that
@@ -204,8 +229,11 @@ private slots:
         // Nothing else is left in the folder, no temporary file either.
         QCOMPARE(QDir(home.filePath("Pictures")).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(saved).fileName()});
 
-        const QString status = "Bild gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14.png“.";
-        QCOMPARE(form->lblMsg->text(), status);
+        // The name shortened in its middle, to keep to the message line's two lines.
+        const QString status = form->lblMsg->text();
+        QVERIFY2(status.startsWith("Bild gespeichert als „Pascal-Dreieck 10") && status.contains("…")
+                     && status.endsWith(" Teiler 14.png“."),
+                 qPrintable(status));
         QCOMPARE(AccessibleName(form->lblMsg), status);
         QCOMPARE(QApplication::focusWidget(), form->txtModul);
     }
@@ -294,6 +322,138 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("100"));
     }
 
+    // Ctrl+Shift+S: the run's triangle at its own size, whatever the window shows.
+    void savesTheWholeTriangle()
+    {
+        form->txtZeilen->setText("300");
+        form->txtPSize->setText("3");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const auto offers = SaveAs(FileDialogCatcher::Save, Qt::ShiftModifier);
+
+        QCOMPARE(offers.size(), std::size_t(1));
+        QCOMPARE(offers.front().title, QString("Ganzes Dreieck speichern unter"));
+        const QString saved = home.filePath("Pictures/Pascal-Dreieck 300 Zeilen Teiler 14 ganz.png");
+        QCOMPARE(offers.front().file, saved);
+        // 300 pitches of 4 and half a pitch wide, 300 pitches high: more than the window shows.
+        QCOMPARE(Decode(saved).image.size(), QSize(1202, 1200));
+        const QString status = form->lblMsg->text();
+        QVERIFY2(status.startsWith("Ganzes Dreieck gespeichert als „Pascal-") && status.endsWith(" ganz.png“."),
+                 qPrintable(status));
+    }
+
+    void refusesTooLargeATriangleBeforeTheDialog()
+    {
+        form->txtZeilen->setText("1335");
+        form->txtPSize->setText("24");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QCOMPARE(SaveAs(FileDialogCatcher::Save, Qt::ShiftModifier).size(), std::size_t(0));
+        QCOMPARE(form->lblMsg->text(), QString("Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."));
+        QCOMPARE(QDir(home.filePath("Pictures")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // The largest triangle takes seconds: its progress shows, and cancelling it
+    // leaves no file and no temporary file behind.
+    void cancellingALongSaveLeavesNothing()
+    {
+        form->txtZeilen->setText("1335");
+        form->txtPSize->setText("23");
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        QString title, label, button;
+        QTimer canceller;
+        canceller.setInterval(10);
+        connect(&canceller, &QTimer::timeout, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress || !title.isEmpty())
+                return;
+            title = progress->windowTitle();
+            label = progress->labelText();
+            if (auto* cancel = progress->findChild<QPushButton*>())
+                button = cancel->text();
+            progress->cancel();
+        });
+        canceller.start();
+        SaveAs(FileDialogCatcher::Save, Qt::ShiftModifier);
+
+        QCOMPARE(title, QString("Speichern"));
+        QCOMPARE(label, QString("Das ganze Dreieck wird gespeichert …"));
+        QCOMPARE(button, QString("Abbrechen"));
+        QCOMPARE(form->lblMsg->text(), QString("Speichern abgebrochen, nichts geschrieben."));
+        QCOMPARE(QDir(home.filePath("Pictures")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Whatever the program writes into the message line keeps to its first two
+    // lines, above the maker's notice, measured on the rendered label: the texts
+    // of a run, a save's longest names and every reason a save fails.
+    void messagesKeepAboveTheNotice_data()
+    {
+        QTest::addColumn<QString>("fields"); // rows, divisor, size; empty: a save
+        QTest::addColumn<QString>("name");   // the file a save writes, or a failure's reason
+        QTest::newRow("accepted") << "100 14 5" << QString();
+        QTest::newRow("negative rows") << "-1 14 5" << QString();
+        QTest::newRow("too many rows") << "99999 14 5" << QString();
+        QTest::newRow("size too small") << "100 14 0" << QString();
+        QTest::newRow("whole triangle refused") << "1335 14 24" << "whole";
+        QTest::newRow("whole triangle cancelled") << QString() << "reason:" + QString(PictureCommands::Cancelled);
+        QTest::newRow("default name") << QString() << "Pascal-Dreieck 1335 Zeilen Teiler -2147483648.png";
+        QTest::newRow("longest name, words") << QString() << QString("Ein Bild ").repeated(27) + "Ende.png";
+        QTest::newRow("longest name, one word") << QString() << QString("W").repeated(251) + ".png";
+        QTest::newRow("longest name, umlauts") << QString() << QString("Ä").repeated(125) + ".png";
+        for (const auto error : {std::errc::no_such_file_or_directory, std::errc::not_a_directory,
+                                 std::errc::permission_denied, std::errc::read_only_file_system,
+                                 std::errc::no_space_on_device, std::errc::filename_too_long, std::errc::file_too_large,
+                                 std::errc::is_a_directory, std::errc::invalid_argument, std::errc::io_error,
+                                 std::errc::too_many_files_open}) {
+            // "There is no such folder" needs one that is missing.
+            const QString folder = error == std::errc::no_such_file_or_directory ? "Weg" : "Pictures";
+            const std::string reason =
+                EWriteError(home.filePath(folder + "/x.png").toStdString(), std::make_error_code(error)).Reason();
+            QTest::newRow(("reason " + reason).c_str()) << QString() << "reason:" + QString::fromStdString(reason);
+        }
+    }
+
+    void messagesKeepAboveTheNotice()
+    {
+        QFETCH(QString, fields);
+        QFETCH(QString, name);
+        if (!fields.isEmpty()) {
+            const QStringList values = fields.split(' ');
+            form->txtZeilen->setText(values[0]);
+            form->txtModul->setText(values[1]);
+            form->txtPSize->setText(values[2]);
+            QTest::mouseClick(form->btnGo, Qt::LeftButton);
+            if (name == "whole")
+                SaveAs(FileDialogCatcher::Save, Qt::ShiftModifier);
+        } else if (name.startsWith("reason:")) {
+            const auto fits = [&](const std::string& text) {
+                return form->lblMsg->Fits(QString::fromStdString(text), StatusLineLines);
+            };
+            form->ShowStatus(NotSavedStatus(name.mid(7).toStdString(), fits));
+        } else {
+            QTest::mouseClick(form->btnGo, Qt::LeftButton);
+            SaveAs([&](QFileDialog& d) {
+                FileDialogCatcher::Type(d, home.filePath("Pictures/" + name));
+                FileDialogCatcher::Save(d);
+            });
+            QVERIFY(QFile::exists(home.filePath("Pictures/" + name)));
+            const QString status = form->lblMsg->text();
+            QVERIFY2(status.startsWith("Bild gespeichert als „" + name.left(4)) && status.endsWith(name.right(4) + "“."),
+                     qPrintable(status));
+        }
+        QVERIFY(!form->lblMsg->text().isEmpty());
+
+        // The label alone, on its own ground: the lowest row with ink.
+        const QImage label = form->lblMsg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = form->palette().color(QPalette::Window).rgb();
+        int lowest = -1;
+        for (int y = 0; y < label.height(); ++y)
+            for (int x = 0; x < label.width(); ++x)
+                if (label.pixel(x, y) != ground)
+                    lowest = y;
+        const int notice = qRound((form->lblMorvane->y() - form->lblMsg->y()) * form->devicePixelRatioF());
+        QVERIFY2(lowest >= 0 && lowest < notice,
+                 qPrintable(QString("%1: ink down to row %2, the notice starts at %3").arg(form->lblMsg->text()).arg(lowest).arg(notice)));
+    }
+
 private:
     QMenu* PictureMenu() const
     {
@@ -301,12 +461,13 @@ private:
         return popup && popup->parent() == form->Bild ? popup : nullptr;
     }
 
-    // Ctrl+S, with the dialog answered by `answer`. Afterwards the window is
+    // Ctrl+S, or with `more` Ctrl+Shift+S, the dialog answered by `answer`. Afterwards the window is
     // active again, as the window manager makes it once the dialog has gone.
-    std::vector<FileDialogCatcher::Offer> SaveAs(std::function<void(QFileDialog&)> answer)
+    std::vector<FileDialogCatcher::Offer> SaveAs(std::function<void(QFileDialog&)> answer,
+                                                 Qt::KeyboardModifiers more = Qt::NoModifier)
     {
         FileDialogCatcher dialogs(std::move(answer));
-        Press(*form, Qt::Key_S, Qt::ControlModifier);
+        Press(*form, Qt::Key_S, Qt::ControlModifier | more);
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
             qWarning("the window did not become active again");

@@ -99,12 +99,18 @@ void TForm::changeEvent(QEvent* event)
     }
 }
 
+TLabel* TForm::StatusLine() const
+{
+    for (TLabel* label : findChildren<TLabel*>())
+        if (label->Announced())
+            return label;
+    return nullptr;
+}
+
 void TForm::ShowStatus(const std::string& text)
 {
-    for (TLabel* label : findChildren<TLabel*>()) {
-        if (label->Announced())
-            label->SetCaption(text);
-    }
+    if (TLabel* status = StatusLine())
+        status->SetCaption(text);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -10,6 +10,8 @@
 
 #include <string>
 
+class TLabel;
+
 struct DialogKeyPress;
 
 // A top-level window built from a stored layout, with the classic dialog keys
@@ -53,6 +55,8 @@ public:
     // Shows the text on the window's status line, the label that announces its
     // captions (TLabel::Announced).
     void ShowStatus(const std::string& text);
+    // That label; null in a window without one.
+    TLabel* StatusLine() const;
 
     // Fires OnCreate once the form is fully constructed.
     void DoCreate();

@@ -42,6 +42,14 @@ void TLabel::SetCaption(const QString& caption)
     FitText();
 }
 
+bool TLabel::Fits(const QString& text, int lines) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    const QRect needed = metrics.boundingRect(contentsRect(), flags, text);
+    return needed.width() <= contentsRect().width() && needed.height() <= lines * metrics.lineSpacing();
+}
+
 bool TLabel::TextFits() const
 {
     if (!autoSize_)

@@ -30,6 +30,9 @@ public:
     void SetCaption(const QString& caption);
     void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
     void SetVisible(bool visible) { setVisible(visible); }
+    // Whether `text` would take at most `lines` lines at the label's width and in
+    // its font, wrapped as the label wraps it.
+    bool Fits(const QString& text, int lines) const;
 
     // A label whose captions tell how things stand, offered to assistive technology
     // as the window's status line: Qt reports each new caption as a change of its

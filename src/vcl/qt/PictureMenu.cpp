@@ -2,69 +2,144 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "Label.h"
 #include "PaintBox.h"
+#include "StatusLine.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QProgressDialog>
 #include <QStandardPaths>
+
+namespace {
+
+std::filesystem::path Path(const QString& path)
+{
+    return path.isEmpty() ? std::filesystem::path() : std::filesystem::path(path.toStdU16String());
+}
+
+QString FromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdU16String(path.u16string());
+}
+
+// Qt's own progress dialog, modal to the picture's window, which it keeps
+// repainting while it is advanced.
+class ProgressDialog : public ProgressWindow {
+public:
+    ProgressDialog(QWidget* window, const std::string& title, const std::string& text)
+        : dialog_(QString::fromStdString(text), "Abbrechen", 0, Steps, window)
+    {
+        dialog_.setWindowTitle(QString::fromStdString(title));
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setMinimumDuration(0);
+        dialog_.setValue(0);
+    }
+
+    bool Advance(double fraction) override
+    {
+        dialog_.setValue(int(fraction * Steps));
+        QCoreApplication::processEvents();
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int Steps = 1000;
+    QProgressDialog dialog_;
+};
+
+} // namespace
 
 PictureMenu::PictureMenu(TPaintBox* picture)
     : QObject(picture)
     , picture_(picture)
     , menu_(new QMenu(picture))
-    , copy_(menu_->addAction("Bild &kopieren"))
-    , save_(menu_->addAction("Bild &speichern unter …"))
 {
     menu_->setAccessibleName("Bild");
-    copy_->setEnabled(false);
-    save_->setEnabled(false);
-    // Ctrl+S wherever the focus is in the picture's window: no field takes it.
-    save_->setShortcut(QKeySequence::Save);
-    save_->setShortcutContext(Qt::WindowShortcut);
-    picture_->addAction(save_);
-    connect(copy_, &QAction::triggered, this, [this] { CallEventHandler([this] { Copy(); }); });
-    connect(save_, &QAction::triggered, this, [this] { CallEventHandler([this] { SaveAs(); }); });
+    for (const PictureMenuEntry& entry : commands_.Entries()) {
+        QAction* action = menu_->addAction(QString::fromStdString(entry.Text));
+        if (entry.Key) {
+            // Wherever the focus is in the picture's window: no field takes these.
+            Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+            if (entry.Shift)
+                modifiers |= Qt::ShiftModifier;
+            action->setShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key(entry.Key))));
+            action->setShortcutContext(Qt::WindowShortcut);
+            picture_->addAction(action);
+        }
+        const PictureCommand command = entry.Command;
+        connect(action, &QAction::triggered, this, [this, command] { CallEventHandler([=, this] { commands_.Run(command); }); });
+        actions_[command] = action;
+    }
+    UpdateEntries();
 }
 
 void PictureMenu::SetFacts(const PictureFacts& facts)
 {
-    facts_ = facts;
-    copy_->setEnabled(true);
-    save_->setEnabled(true);
+    commands_.SetFacts(facts);
+    UpdateEntries();
 }
 
-void PictureMenu::Copy()
+void PictureMenu::UpdateEntries()
 {
-    // Qt's RGB32 is the canvas's 0xFFRRGGBB; the clipboard keeps a copy of its own.
-    const PixelSurface shown = picture_->Shown();
-    QGuiApplication::clipboard()->setImage(QImage(reinterpret_cast<const uchar*>(shown.Data()), shown.Width(),
-                                                  shown.Height(), shown.Width() * int(sizeof(PixelSurface::Pixel)),
-                                                  QImage::Format_RGB32)
-                                               .copy());
+    for (const PictureMenuEntry& entry : commands_.Entries())
+        actions_.at(entry.Command)->setEnabled(entry.Enabled);
 }
 
-void PictureMenu::SaveAs()
+PixelSurface PictureMenu::Shown() const
 {
-    const auto path = [](const QString& folder) { return std::filesystem::path(folder.toStdU16String()); };
-    const std::filesystem::path folder =
-        saving_.StartFolder(path(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)), path(QDir::homePath()));
-    QFileDialog dialog(picture_->window(), "Bild speichern unter",
-                       QDir(QString::fromStdU16String(folder.u16string())).filePath(QString::fromStdString(facts_.FileName)),
-                       "PNG-Bild (*.png)");
+    return picture_->Shown();
+}
+
+std::filesystem::path PictureMenu::PicturesFolder() const
+{
+    return Path(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
+std::filesystem::path PictureMenu::HomeFolder() const
+{
+    return Path(QDir::homePath());
+}
+
+std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const std::filesystem::path& folder,
+                                               const std::string& name)
+{
+    QFileDialog dialog(picture_->window(), QString::fromStdString(title),
+                       QDir(FromPath(folder)).filePath(QString::fromStdString(name)), "PNG-Bild (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString chosen = dialog.selectedFiles().front();
-
-    saving_.Save(picture_->Shown(), facts_, path(QFileInfo(chosen).absoluteFilePath()),
-                 [this](const std::string& status) { Report(status); });
+        return {};
+    return Path(QFileInfo(dialog.selectedFiles().front()).absoluteFilePath());
 }
 
-void PictureMenu::Report(const std::string& status)
+void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts&)
+{
+    // Qt's RGB32 is the canvas's 0xFFRRGGBB. Qt offers the image in every format
+    // the desktop asks for, PNG among them; the clipboard keeps a copy of its own.
+    const QImage image(reinterpret_cast<const uchar*>(picture.Data()), picture.Width(), picture.Height(),
+                       picture.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32);
+    QGuiApplication::clipboard()->setImage(image.copy());
+}
+
+void PictureMenu::ShowStatus(const std::string& text)
 {
     if (auto* form = qobject_cast<TForm*>(picture_->window()))
-        form->ShowStatus(status);
+        form->ShowStatus(text);
+}
+
+std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
+{
+    return std::make_unique<ProgressDialog>(picture_->window(), title, text);
+}
+
+bool PictureMenu::StatusFits(const std::string& text) const
+{
+    auto* form = qobject_cast<TForm*>(picture_->window());
+    const TLabel* status = form ? form->StatusLine() : nullptr;
+    return !status || status->Fits(QString::fromStdString(text), StatusLineLines);
 }

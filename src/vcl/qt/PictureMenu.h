@@ -1,25 +1,18 @@
 #pragma once
 
-#include "PictureFacts.h"
-#include "PictureSaving.h"
+#include "PictureCommands.h"
 
-#include <QImage>
 #include <QMenu>
+
+#include <map>
 
 class QAction;
 class TPaintBox;
 
-// The menu of a picture, on the right mouse button and the menu key: "Bild
-// kopieren" puts the picture on the clipboard, "Bild speichern unter …" (also
-// Ctrl+S anywhere in its window) saves it as a PNG file. Both take exactly the
-// device pixels the picture shows, and both are disabled until something has
-// been drawn and described.
-//
-// A save asks for the file in the desktop's own dialog, starting in the user's
-// pictures folder and later in the folder of the last save. Its outcome goes to
-// the window's status line; a failure also to the error box, and the picture
-// stays.
-class PictureMenu : public QObject {
+// The picture's menu on Qt (PictureCommands says what it does): a QMenu of the
+// commands' entries, their keys as window-wide shortcuts, and the desktop's file
+// dialog, clipboard and status line.
+class PictureMenu : public QObject, private PictureToolkit {
     Q_OBJECT
 
 public:
@@ -28,16 +21,21 @@ public:
     void SetFacts(const PictureFacts& facts);
     void Popup(const QPoint& globalPos) { menu_->popup(globalPos); }
 
-    void Copy();
-    void SaveAs();
-
 private:
-    void Report(const std::string& status);
+    void UpdateEntries();
+
+    PixelSurface Shown() const override;
+    std::filesystem::path PicturesFolder() const override;
+    std::filesystem::path HomeFolder() const override;
+    std::filesystem::path AskSaveFile(const std::string& title, const std::filesystem::path& folder,
+                                      const std::string& name) override;
+    void PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts) override;
+    void ShowStatus(const std::string& text) override;
+    bool StatusFits(const std::string& text) const override;
+    std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
 
     TPaintBox* picture_;
     QMenu* menu_;
-    QAction* copy_;
-    QAction* save_;
-    PictureFacts facts_;
-    PictureSaving saving_;
+    PictureCommands commands_{*this};
+    std::map<PictureCommand, QAction*> actions_;
 };

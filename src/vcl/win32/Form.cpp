@@ -128,12 +128,20 @@ void TForm::Show()
     UpdateWindow(Handle());
 }
 
+TLabel* TForm::StatusLine() const
+{
+    TLabel* status = nullptr;
+    ForEachControl([&](TControl* control) {
+        if (auto* label = dynamic_cast<TLabel*>(control); !status && label && label->Announced())
+            status = label;
+    });
+    return status;
+}
+
 void TForm::ShowStatus(const std::string& utf8)
 {
-    ForEachControl([&](TControl* control) {
-        if (auto* label = dynamic_cast<TLabel*>(control); label && label->Announced())
-            label->SetCaption(utf8);
-    });
+    if (TLabel* status = StatusLine())
+        status->SetCaption(utf8);
 }
 
 TPaintBox* TForm::Picture() const
@@ -152,10 +160,9 @@ bool TForm::HandlePictureKey(const MSG& message)
     if (!picture || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN))
         return false;
     const bool shift = Pressed(VK_SHIFT), control = Pressed(VK_CONTROL), alt = Pressed(VK_MENU);
-    if (message.wParam == 'S' && control && !shift && !alt) {
-        CallEventHandler([picture] { picture->Menu().SaveAs(); });
+    if (control && !alt && message.wParam >= 'A' && message.wParam <= 'Z'
+        && picture->Menu().HandleKey(char(message.wParam), shift))
         return true;
-    }
     // A field has a menu of its own for these keys.
     const bool menuKey = (message.wParam == VK_APPS && !shift && !control && !alt)
                          || (message.wParam == VK_F10 && shift && !control && !alt);

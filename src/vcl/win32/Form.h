@@ -7,6 +7,7 @@
 #include <vector>
 
 class TBitBtn;
+class TLabel;
 struct DialogKeyPress;
 class TPaintBox;
 
@@ -46,6 +47,8 @@ public:
 
     // Tells how things stand, in the announced labels (the window's status line).
     void ShowStatus(const std::string& utf8);
+    // That label; null in a window without one.
+    TLabel* StatusLine() const;
 
     // Dots per inch of the screen the window is on.
     UINT Dpi() const { return dpi_; }

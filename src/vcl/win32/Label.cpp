@@ -27,6 +27,25 @@ void TLabel::SetCaption(const std::string& utf8)
         AccessibleAnnotation::AnnounceChange(Handle());
 }
 
+bool TLabel::Fits(const std::string& utf8, int lines)
+{
+    const std::wstring text = Wide(utf8);
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const HDC dc = GetDC(Handle());
+    const HGDIOBJ old = SelectObject(dc, FontHandle());
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    // DT_CALCRECT widens the box for a word longer than a line, and lowers it by
+    // each line the text takes.
+    RECT needed{0, 0, client.right, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &needed,
+              DT_CALCRECT | (wordWrap_ ? DT_WORDBREAK : DT_SINGLELINE) | (focusControl_ ? 0 : DT_NOPREFIX));
+    SelectObject(dc, old);
+    ReleaseDC(Handle(), dc);
+    return needed.right <= client.right && needed.bottom <= lines * metrics.tmHeight;
+}
+
 void TLabel::SetVisible(bool visible)
 {
     TControl::SetVisible(visible);

@@ -18,6 +18,9 @@ public:
     void SetCaption(const std::string& utf8);
     // Shown or hidden, with the labels it overlaps repainted.
     void SetVisible(bool visible) override;
+    // Whether `utf8` would take at most `lines` lines at the label's width and in
+    // its font, wrapped as the label wraps it.
+    bool Fits(const std::string& utf8, int lines);
 
     bool AutoSized() const override { return autoSize_; }
     void SetAutoSize(bool value);

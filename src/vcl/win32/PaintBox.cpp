@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include "Accessible.h"
+#include "Face.h"
 #include "Wide.h"
 
 #include <windowsx.h>
@@ -13,7 +14,7 @@ TPaintBox::TPaintBox(TWinControl* parent, std::string name)
 
 PixelSurface::Pixel TPaintBox::Background()
 {
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF face = Face::Color(Face::Part::Face);
     return PixelSurface::FromRgb(GetRValue(face), GetGValue(face), GetBValue(face));
 }
 
@@ -82,7 +83,7 @@ void TPaintBox::Paint(HDC dc, const RECT& dirty)
     const HRGN rest = CreateRectRgnIndirect(&dirty);
     const HRGN covered = CreateRectRgnIndirect(&picture);
     CombineRgn(rest, rest, covered, RGN_DIFF);
-    FillRgn(dc, rest, GetSysColorBrush(COLOR_BTNFACE));
+    FillRgn(dc, rest, Face::Brush(Face::Part::Face));
     DeleteObject(covered);
     DeleteObject(rest);
 }

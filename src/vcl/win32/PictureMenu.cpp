@@ -1,10 +1,13 @@
 #include "PictureMenu.h"
 
 #include "Application.h"
-#include "Exceptions.h"
+#include "Clipboard.h"
 #include "Form.h"
+#include "Label.h"
 #include "PaintBox.h"
 #include "PngFile.h"
+#include "ProgressDialog.h"
+#include "StatusLine.h"
 #include "Wide.h"
 
 #include <commdlg.h>
@@ -14,11 +17,8 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <filesystem>
 
 namespace {
-
-enum Entry : UINT { CopyEntry = 1, SaveEntry };
 
 std::filesystem::path KnownFolder(const KNOWNFOLDERID& id)
 {
@@ -30,44 +30,27 @@ std::filesystem::path KnownFolder(const KNOWNFOLDERID& id)
     return folder;
 }
 
-// Global memory holding `size` bytes from `bytes`, as the clipboard takes it.
-HGLOBAL GlobalCopy(const void* bytes, std::size_t size)
-{
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
-    if (!memory)
-        throw Exception("Für das Bild in der Zwischenablage fehlt der Speicher.");
-    std::memcpy(GlobalLock(memory), bytes, size);
-    GlobalUnlock(memory);
-    return memory;
-}
-
 // The picture as a device-independent bitmap: 32 bits a pixel, bottom-up, the
 // layout that every program reads.
-std::vector<std::uint8_t> Dib(const PixelSurface& picture)
+ClipboardItem Dib(const PixelSurface& picture)
 {
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = picture.Width();
-    header.biHeight = picture.Height();
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biCompression = BI_RGB;
     const std::size_t row = std::size_t(picture.Width()) * sizeof(PixelSurface::Pixel);
-    std::vector<std::uint8_t> dib(sizeof header + row * std::size_t(picture.Height()));
-    std::memcpy(dib.data(), &header, sizeof header);
-    for (int y = 0; y < picture.Height(); ++y)
-        std::memcpy(dib.data() + sizeof header + row * std::size_t(picture.Height() - 1 - y),
-                    picture.Data() + std::size_t(y) * std::size_t(picture.Width()), row);
-    return dib;
+    return {CF_DIB, sizeof(BITMAPINFOHEADER) + row * std::size_t(picture.Height()), [&picture, row](std::uint8_t* dib) {
+                BITMAPINFOHEADER header{};
+                header.biSize = sizeof header;
+                header.biWidth = picture.Width();
+                header.biHeight = picture.Height();
+                header.biPlanes = 1;
+                header.biBitCount = 32;
+                header.biCompression = BI_RGB;
+                std::memcpy(dib, &header, sizeof header);
+                for (int y = 0; y < picture.Height(); ++y)
+                    std::memcpy(dib + sizeof header + row * std::size_t(picture.Height() - 1 - y),
+                                picture.Data() + std::size_t(y) * std::size_t(picture.Width()), row);
+            }};
 }
 
 } // namespace
-
-void PictureMenu::SetFacts(const PictureFacts& facts)
-{
-    facts_ = facts;
-    described_ = true;
-}
 
 HWND PictureMenu::Owner() const
 {
@@ -77,44 +60,48 @@ HWND PictureMenu::Owner() const
 void PictureMenu::Popup(POINT screen)
 {
     const HMENU menu = CreatePopupMenu();
-    const UINT state = described_ ? MF_ENABLED : MF_GRAYED;
-    AppendMenuW(menu, MF_STRING | state, CopyEntry, L"Bild &kopieren");
-    AppendMenuW(menu, MF_STRING | state, SaveEntry, L"Bild &speichern unter …");
+    for (const PictureMenuEntry& entry : commands_.Entries()) {
+        std::wstring text = Wide(entry.Text);
+        if (entry.Key)
+            text += std::wstring(entry.Shift ? L"\tStrg+Umschalt+" : L"\tStrg+") + wchar_t(entry.Key);
+        AppendMenuW(menu, MF_STRING | (entry.Enabled ? MF_ENABLED : MF_GRAYED), UINT(entry.Command) + 1, text.c_str());
+    }
     const auto chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y,
                                             0, Owner(), nullptr));
     DestroyMenu(menu);
-    if (chosen == CopyEntry)
-        CallEventHandler([this] { Copy(); });
-    else if (chosen == SaveEntry)
-        CallEventHandler([this] { SaveAs(); });
+    if (chosen != 0)
+        CallEventHandler([this, chosen] { commands_.Run(PictureCommand(chosen - 1)); });
 }
 
-void PictureMenu::Copy()
+bool PictureMenu::HandleKey(char key, bool shift)
 {
-    const PixelSurface shown = picture_.Shown();
-    const std::vector<std::uint8_t> dib = Dib(shown);
-    // Beside the bitmap, the PNG file's bytes, which programs that know PNG prefer.
-    const std::vector<std::uint8_t> png = EncodePng(shown, {{"Title", facts_.Title}, {"Software", facts_.Software}});
-    if (!OpenClipboard(Owner()))
-        throw Exception("Die Zwischenablage ist gerade nicht zugänglich.");
-    EmptyClipboard();
-    // On success the clipboard owns the memory.
-    if (const HGLOBAL memory = GlobalCopy(dib.data(), dib.size()); !SetClipboardData(CF_DIB, memory))
-        GlobalFree(memory);
-    if (const HGLOBAL memory = GlobalCopy(png.data(), png.size());
-        !SetClipboardData(RegisterClipboardFormatW(L"PNG"), memory))
-        GlobalFree(memory);
-    CloseClipboard();
+    const std::optional<PictureCommand> command = commands_.CommandForKey(key, shift);
+    if (command)
+        CallEventHandler([this, command] { commands_.Run(*command); });
+    return command.has_value();
 }
 
-void PictureMenu::SaveAs()
+PixelSurface PictureMenu::Shown() const
 {
-    if (!described_)
-        return;
-    const std::wstring folder =
-        saving_.StartFolder(KnownFolder(FOLDERID_Pictures), KnownFolder(FOLDERID_Profile)).wstring();
+    return picture_.Shown();
+}
+
+std::filesystem::path PictureMenu::PicturesFolder() const
+{
+    return KnownFolder(FOLDERID_Pictures);
+}
+
+std::filesystem::path PictureMenu::HomeFolder() const
+{
+    return KnownFolder(FOLDERID_Profile);
+}
+
+std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const std::filesystem::path& folder,
+                                               const std::string& name)
+{
+    const std::wstring start = folder.wstring(), caption = Wide(title);
     // The dialog starts in the folder of the path it is given, showing the name.
-    std::wstring file = (std::filesystem::path(folder) / Wide(facts_.FileName)).wstring();
+    std::wstring file = (folder / Wide(name)).wstring();
     file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -122,17 +109,37 @@ void PictureMenu::SaveAs()
     dialog.lpstrFilter = L"PNG-Bild (*.png)\0*.png\0";
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = DWORD(file.size());
-    dialog.lpstrInitialDir = folder.c_str();
-    dialog.lpstrTitle = L"Bild speichern unter";
+    dialog.lpstrInitialDir = start.c_str();
+    dialog.lpstrTitle = caption.c_str();
     dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
     if (!GetSaveFileNameW(&dialog))
-        return;
+        return {};
     file.resize(std::wcslen(file.c_str()));
-    saving_.Save(picture_.Shown(), facts_, file, [this](const std::string& status) { Report(status); });
+    return file;
 }
 
-void PictureMenu::Report(const std::string& status)
+void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts)
 {
-    picture_.Form()->ShowStatus(status);
+    // Beside the bitmap, the PNG file's bytes, which programs that know PNG prefer.
+    const std::vector<std::uint8_t> png = EncodePng(picture, {{"Title", facts.Title}, {"Software", facts.Software}});
+    SetClipboard(Owner(), {Dib(picture), {RegisterClipboardFormatW(L"PNG"), png.size(), [&png](std::uint8_t* bytes) {
+                                              std::memcpy(bytes, png.data(), png.size());
+                                          }}});
+}
+
+void PictureMenu::ShowStatus(const std::string& text)
+{
+    picture_.Form()->ShowStatus(text);
+}
+
+std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
+{
+    return std::make_unique<ProgressDialog>(Owner(), title, text);
+}
+
+bool PictureMenu::StatusFits(const std::string& text) const
+{
+    TLabel* status = picture_.Form()->StatusLine();
+    return !status || status->Fits(text, StatusLineLines);
 }

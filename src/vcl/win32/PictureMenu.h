@@ -1,40 +1,39 @@
 #pragma once
 
-#include "PictureFacts.h"
-#include "PictureSaving.h"
+#include "PictureCommands.h"
 
 #include <windows.h>
 
 class TPaintBox;
 
-// The menu of a picture, on the right mouse button and the menu key: "Bild
-// kopieren" puts the picture on the clipboard, "Bild speichern unter …" (also
-// Ctrl+S anywhere in its window) saves it as a PNG file. Both take exactly the
-// device pixels the picture shows, and both are disabled until something has
-// been drawn and described.
-//
-// A save asks for the file in Windows' own save dialog, starting in the user's
-// pictures folder and later in the folder of the last save. Its outcome goes to
-// the window's status line; a failure also to the error box, and the picture
-// stays.
-class PictureMenu {
+// The picture's menu on Win32 (PictureCommands says what it does): a popup menu
+// of the commands' entries, and Windows' own save dialog, clipboard and the
+// window's status line.
+class PictureMenu : private PictureToolkit {
 public:
     explicit PictureMenu(TPaintBox& picture) : picture_(picture) {}
 
-    void SetFacts(const PictureFacts& facts);
+    void SetFacts(const PictureFacts& facts) { commands_.SetFacts(facts); }
 
     // Shows the menu at that point of the screen and carries out what is chosen.
     void Popup(POINT screen);
-
-    void Copy();
-    void SaveAs();
+    // Ctrl+`key` (a capital letter), with Shift or not, anywhere in the window;
+    // true when it is one of the menu's keys.
+    bool HandleKey(char key, bool shift);
 
 private:
     HWND Owner() const;
-    void Report(const std::string& status);
+
+    PixelSurface Shown() const override;
+    std::filesystem::path PicturesFolder() const override;
+    std::filesystem::path HomeFolder() const override;
+    std::filesystem::path AskSaveFile(const std::string& title, const std::filesystem::path& folder,
+                                      const std::string& name) override;
+    void PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts) override;
+    void ShowStatus(const std::string& text) override;
+    bool StatusFits(const std::string& text) const override;
+    std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
 
     TPaintBox& picture_;
-    PictureFacts facts_;
-    bool described_ = false;
-    PictureSaving saving_;
+    PictureCommands commands_{*this};
 };

@@ -2,7 +2,6 @@
 // and a save that is cancelled part of the way through.
 
 #include "CaseName.h"
-#include "PictureSaving.h"
 #include "SafeWrite.h"
 #include "ScratchFolder.h"
 #include "TriangleRun.h"
@@ -131,30 +130,6 @@ TEST(WholeTriangleSave, CancelledLeavesNothingBehind)
         EXPECT_EQ(Files(folder.Path()), (std::map<fs::path, std::uintmax_t>{{older, 1000}}));
         EXPECT_EQ(ReadBytes(folder.Path() / older), earlier);
     }
-}
-
-// What the message line says after each outcome, and that only a save that
-// happened moves the next dialog's folder.
-TEST(WholeTriangleSaving, ReportsTheOutcomeAndRemembersTheFolderOfASave)
-{
-    const ScratchFolder folder;
-    const fs::path pictures = folder.Path() / "Bilder";
-    fs::create_directory(pictures);
-    const fs::path saved = pictures / fs::path(u8"Dreieck groß.png");
-    PictureSaving saving;
-    std::vector<std::string> reports;
-    const auto report = [&](const std::string& text) { reports.push_back(text); };
-    const PictureFacts facts = FactsOf(50, 7, 3);
-
-    EXPECT_FALSE(saving.SaveWhole(facts, saved, [](double) { return false; }, report));
-    EXPECT_THROW(saving.SaveWhole(facts, folder.Path() / "fehlt" / "x.png", [](double) { return true; }, report),
-                 EWriteError);
-    EXPECT_EQ(saving.StartFolder(pictures, folder.Path()), pictures) << "no save yet";
-    EXPECT_TRUE(saving.SaveWhole(facts, saved, [](double) { return true; }, report));
-    EXPECT_EQ(saving.StartFolder(folder.Path(), folder.Path()), pictures);
-    EXPECT_EQ(reports, (std::vector<std::string>{"Speichern abgebrochen, nichts geschrieben.",
-                                                 "Bild nicht gespeichert: Den Ordner gibt es nicht.",
-                                                 "Ganzes Dreieck gespeichert als „Dreieck groß.png“."}));
 }
 
 } // namespace

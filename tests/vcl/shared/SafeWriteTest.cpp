@@ -3,7 +3,8 @@
 // no files. Whatever fails, every file that was there before stays as it was and
 // nothing new is left behind.
 //
-// The full and the read-only file system are small tmpfs mounts in a mount
+// The cases that every system has run in every build, on Windows under Wine. On
+// Linux, the full and the read-only file system are small tmpfs mounts in a mount
 // namespace of this test's own, which needs the right to mount; where that is
 // not given they are skipped, saying so, and a file size limit still makes a
 // write fail part of the way through.
@@ -18,14 +19,17 @@
 #include <functional>
 #include <map>
 
+#ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#endif
 
 namespace fs = std::filesystem;
 
 namespace {
 
+#ifndef _WIN32
 // Whether this process may mount file systems, in a namespace of its own so that
 // nothing it mounts is seen outside or outlives it.
 bool MayMount()
@@ -45,6 +49,8 @@ void MountSmallTmpfs(const fs::path& folder, const std::vector<std::uint8_t>& ea
         ASSERT_EQ(mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     }
 }
+
+#endif
 
 // Every file under `folder` with its bytes.
 std::map<fs::path, std::vector<std::uint8_t>> Snapshot(const fs::path& folder)
@@ -71,6 +77,7 @@ struct Failure {
 
 class SafeWrite : public testing::TestWithParam<Failure> {
 public:
+#ifndef _WIN32
     ~SafeWrite() override
     {
         for (const fs::path& mounted : mounts_)
@@ -81,7 +88,11 @@ public:
         }
     }
 
+#endif
+
     const fs::path& Folder() const { return scratch_.Path(); }
+
+#ifndef _WIN32
 
     // The folder of a small tmpfs holding an earlier "Bild.png", or nothing where
     // none may be mounted.
@@ -105,11 +116,15 @@ public:
         limited_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
 
+#endif
+
 private:
     ScratchFolder scratch_;
+#ifndef _WIN32
     std::vector<fs::path> mounts_;
     rlimit oldLimit_{};
     bool limited_ = false;
+#endif
 };
 
 using Files = std::map<fs::path, std::vector<std::uint8_t>>;
@@ -127,9 +142,10 @@ TEST_F(SafeWrite, ReplacesAnOlderFile)
     EXPECT_EQ(Snapshot(Folder()), (Files{{Folder() / "Bild.png", Picture}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, SafeWrite,
-    testing::Values(
+// The places where a write fails: those every system has, then Linux's own.
+std::vector<Failure> Failures()
+{
+    std::vector<Failure> failures{
         Failure{"folder_removed_after_the_choice",
                 [](SafeWrite& test) {
                     fs::create_directory(test.Folder() / "Bilder");
@@ -140,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"name_too_long_for_the_file_system",
                 [](SafeWrite& test) { return test.Folder() / (std::string(300, 'n') + ".png"); },
                 "Der Name ist für das Dateisystem zu lang"},
+        Failure{"folder_of_that_name",
+                [](SafeWrite& test) {
+                    fs::create_directory(test.Folder() / "Bild.png");
+                    return test.Folder() / "Bild.png";
+                },
+                "Unter diesem Namen gibt es schon einen Ordner"}};
+#ifndef _WIN32
+    failures.insert(failures.end(), {
         Failure{"full_file_system",
                 [](SafeWrite& test) {
                     const fs::path folder = test.SmallTmpfs(false);
@@ -164,13 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Root writes into read-only folders, so a place that refuses files even
         // to root: /proc, where no new name can be made.
         Failure{"place_that_takes_no_files", [](SafeWrite&) { return fs::path("/proc/Bild.png"); },
-                "An diesem Ort lassen sich keine Dateien anlegen"},
-        Failure{"folder_of_that_name",
-                [](SafeWrite& test) {
-                    fs::create_directory(test.Folder() / "Bild.png");
-                    return test.Folder() / "Bild.png";
-                },
-                "Unter diesem Namen gibt es schon einen Ordner"}),
+                "An diesem Ort lassen sich keine Dateien anlegen"}});
+#endif
+    return failures;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SafeWrite, testing::ValuesIn(Failures()),
     [](const testing::TestParamInfo<Failure>& row) { return std::string(row.param.name); });
 
 TEST_P(SafeWrite, FailureSaysWhyAndKeepsEveryEarlierFile)

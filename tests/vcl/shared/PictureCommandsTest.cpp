@@ -1,0 +1,310 @@
+// The picture's menu without a toolkit: its entries, keys and states, the save's
+// folders, file and status texts, its failures, the copy, and the whole
+// triangle's refusal, progress and cancelling, through a toolkit double.
+
+#include "PictureCommands.h"
+#include "SafeWrite.h"
+#include "ScratchFolder.h"
+#include "WholeTriangle.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Does what a backend does, and records it. The status line takes texts of at
+// most StatusLength code points. Its clock advances by `tick` whenever it is read;
+// its progress window cancels when it is first advanced, if told to.
+class FakeToolkit : public PictureToolkit {
+public:
+    struct Progress : ProgressWindow {
+        explicit Progress(FakeToolkit& toolkit) : toolkit_(toolkit) { ++toolkit_.progressOpen; }
+        ~Progress() override { --toolkit_.progressOpen; }
+        bool Advance(double fraction) override
+        {
+            toolkit_.advanced.push_back(fraction);
+            return !toolkit_.cancel;
+        }
+        FakeToolkit& toolkit_;
+    };
+
+    static constexpr std::size_t StatusLength = 90;
+
+    struct Question {
+        std::string title;
+        fs::path folder;
+        std::string name;
+    };
+
+    PixelSurface shown{3, 2, PixelSurface::FromRgb(0, 0, 255)};
+    fs::path pictures, home;
+    std::optional<fs::path> answer; // empty: the user cancels
+    std::vector<Question> questions;
+    std::vector<std::string> statuses;
+    std::vector<PixelSurface> copied;
+    std::chrono::milliseconds tick{0};
+    mutable std::chrono::steady_clock::time_point now{};
+    bool cancel = false;
+    int progressShown = 0, progressOpen = 0;
+    std::vector<double> advanced;
+
+    PixelSurface Shown() const override { return shown; }
+    fs::path PicturesFolder() const override { return pictures; }
+    fs::path HomeFolder() const override { return home; }
+    fs::path AskSaveFile(const std::string& title, const fs::path& folder, const std::string& name) override
+    {
+        questions.push_back({title, folder, name});
+        return answer.value_or(fs::path());
+    }
+    void PutOnClipboard(const PixelSurface& picture, const PictureFacts&) override { copied.push_back(picture); }
+    void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+    bool StatusFits(const std::string& text) const override
+    {
+        std::size_t count = 0;
+        for (const char c : text)
+            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return count <= StatusLength;
+    }
+    std::unique_ptr<ProgressWindow> ShowProgress(const std::string&, const std::string&) override
+    {
+        ++progressShown;
+        return std::make_unique<Progress>(*this);
+    }
+    std::chrono::steady_clock::time_point Now() const override { return now += tick; }
+};
+
+const PictureFacts Facts{.Description = "Zeilen: 100.",
+                         .Title = "Pascal'sches Dreieck",
+                         .Software = "Kolbrin",
+                         .FileName = "Pascal-Dreieck 100 Zeilen Teiler 14.png",
+                         .Rows = 100,
+                         .Divisor = 14,
+                         .MarkerSize = 5};
+
+bool IsPng(const fs::path& file)
+{
+    const std::vector<std::uint8_t> bytes = ReadBytes(file);
+    return bytes.size() > 8 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
+}
+
+class PictureCommandsTest : public testing::Test {
+protected:
+    PictureCommandsTest()
+    {
+        toolkit.pictures = scratch.Path() / "Bilder";
+        toolkit.home = scratch.Path();
+        fs::create_directories(toolkit.pictures);
+    }
+
+    std::vector<bool> Enabled() const
+    {
+        std::vector<bool> enabled;
+        for (const PictureMenuEntry& entry : commands.Entries())
+            enabled.push_back(entry.Enabled);
+        return enabled;
+    }
+
+    ScratchFolder scratch;
+    FakeToolkit toolkit;
+    PictureCommands commands{toolkit};
+};
+
+TEST_F(PictureCommandsTest, EntriesAndKeys)
+{
+    const std::vector<PictureMenuEntry> entries = commands.Entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Text, "Bild &kopieren");
+    EXPECT_EQ(entries[1].Text, "Bild &speichern unter …");
+    EXPECT_EQ(entries[2].Text, "&Ganzes Dreieck speichern …");
+    EXPECT_EQ(commands.CommandForKey('S', false), PictureCommand::Save);
+    EXPECT_EQ(commands.CommandForKey('S', true), PictureCommand::SaveWhole);
+    // Ctrl+C stays the fields' copy.
+    EXPECT_EQ(commands.CommandForKey('C', false), std::nullopt);
+    EXPECT_EQ(commands.CommandForKey('K', false), std::nullopt);
+}
+
+TEST_F(PictureCommandsTest, NothingBeforeThePictureIsDescribed)
+{
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, false, false}));
+    commands.Run(PictureCommand::Save);
+    commands.Run(PictureCommand::Copy);
+    commands.Run(PictureCommand::SaveWhole);
+    EXPECT_TRUE(toolkit.questions.empty());
+    EXPECT_TRUE(toolkit.copied.empty());
+    EXPECT_TRUE(toolkit.statuses.empty());
+
+    commands.SetFacts(Facts);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
+}
+
+// A run begins, or ends refused, failed or with no rows: the picture on the screen
+// stays, but it is no finished run's triangle.
+TEST_F(PictureCommandsTest, WholeTriangleOnlyAfterAFinishedRun)
+{
+    PictureFacts forgotten = Facts;
+    forgotten.Rows = 0;
+    commands.SetFacts(Facts);
+    commands.SetFacts(forgotten);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false}));
+    commands.Run(PictureCommand::SaveWhole);
+    EXPECT_TRUE(toolkit.questions.empty());
+}
+
+TEST_F(PictureCommandsTest, TooLargeATriangleIsRefusedBeforeTheDialog)
+{
+    PictureFacts huge = Facts;
+    huge.Rows = 1335;
+    huge.MarkerSize = 24;
+    commands.SetFacts(huge);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
+    commands.Run(PictureCommand::SaveWhole);
+    EXPECT_TRUE(toolkit.questions.empty());
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{WholeTriangleRefusal(huge)});
+    EXPECT_TRUE(toolkit.StatusFits(toolkit.statuses[0]));
+}
+
+struct WholeSaveCase {
+    const char* name;
+    std::chrono::milliseconds tick; // how long each look at the clock finds has passed
+    bool cancel;
+    int progressShown;
+    std::string status;
+};
+
+class WholeSaveTest : public PictureCommandsTest, public testing::WithParamInterface<WholeSaveCase> {};
+
+TEST_P(WholeSaveTest, SavesOrLeavesNothing)
+{
+    const WholeSaveCase& row = GetParam();
+    toolkit.tick = row.tick;
+    toolkit.cancel = row.cancel;
+    commands.SetFacts(Facts);
+    toolkit.answer = toolkit.pictures / WholeTriangleFileName(Facts);
+    commands.Run(PictureCommand::SaveWhole);
+
+    ASSERT_EQ(toolkit.questions.size(), 1u);
+    EXPECT_EQ(toolkit.questions[0].title, "Ganzes Dreieck speichern unter");
+    EXPECT_EQ(toolkit.questions[0].folder, toolkit.pictures);
+    EXPECT_EQ(toolkit.questions[0].name, "Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png");
+    EXPECT_EQ(toolkit.progressShown, row.progressShown);
+    EXPECT_EQ(toolkit.progressOpen, 0);
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{row.status});
+    // The file, or nothing at all: no temporary file either.
+    const auto files = std::distance(fs::directory_iterator(toolkit.pictures), fs::directory_iterator());
+    const bool saved = row.status != PictureCommands::Cancelled;
+    EXPECT_EQ(files, saved ? 1 : 0);
+    if (saved) {
+        EXPECT_TRUE(IsPng(*toolkit.answer));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureCommands, WholeSaveTest,
+    testing::Values(
+        // Done within the delay: no progress window, and nothing asks to cancel.
+        WholeSaveCase{"quick", std::chrono::milliseconds{0}, true, 0,
+                      "Ganzes Dreieck gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png“."},
+        WholeSaveCase{"slow", std::chrono::milliseconds{600}, false, 1,
+                      "Ganzes Dreieck gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png“."},
+        WholeSaveCase{"cancelled", std::chrono::milliseconds{600}, true, 1, PictureCommands::Cancelled}),
+    [](const testing::TestParamInfo<WholeSaveCase>& row) { return row.param.name; });
+
+TEST_F(PictureCommandsTest, FailedWholeSaveSaysWhy)
+{
+    commands.SetFacts(Facts);
+    toolkit.answer = scratch.Path() / "Weg" / "Ganz.png";
+    EXPECT_THROW(commands.Run(PictureCommand::SaveWhole), EWriteError);
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild nicht gespeichert: Den Ordner gibt es nicht."});
+}
+
+TEST_F(PictureCommandsTest, CopyTakesTheShownPixels)
+{
+    commands.SetFacts(Facts);
+    commands.Run(PictureCommand::Copy);
+    ASSERT_EQ(toolkit.copied.size(), 1u);
+    EXPECT_EQ(toolkit.copied[0].Width(), 3);
+    EXPECT_EQ(toolkit.copied[0].At(2, 1), PixelSurface::FromRgb(0, 0, 255));
+}
+
+TEST_F(PictureCommandsTest, SavesWhereAskedAndSaysSo)
+{
+    commands.SetFacts(Facts);
+    toolkit.answer = toolkit.pictures / Facts.FileName;
+    commands.Run(PictureCommand::Save);
+
+    ASSERT_EQ(toolkit.questions.size(), 1u);
+    EXPECT_EQ(toolkit.questions[0].title, "Bild speichern unter");
+    EXPECT_EQ(toolkit.questions[0].folder, toolkit.pictures);
+    EXPECT_EQ(toolkit.questions[0].name, Facts.FileName);
+    EXPECT_TRUE(IsPng(*toolkit.answer));
+    // Nothing else, no temporary file either.
+    EXPECT_EQ(std::distance(fs::directory_iterator(toolkit.pictures), fs::directory_iterator()), 1);
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14.png“."});
+}
+
+TEST_F(PictureCommandsTest, StartFolder)
+{
+    commands.SetFacts(Facts);
+    // Without a pictures folder, the home folder.
+    fs::remove(toolkit.pictures);
+    commands.Run(PictureCommand::Save);
+    // A cancelled dialog changes nothing.
+    commands.Run(PictureCommand::Save);
+    const fs::path other = scratch.Path() / "Andere";
+    fs::create_directories(other);
+    toolkit.answer = other / "Erstes.png";
+    commands.Run(PictureCommand::Save);
+    // Later saves start in the last save's folder.
+    toolkit.answer.reset();
+    commands.Run(PictureCommand::Save);
+
+    ASSERT_EQ(toolkit.questions.size(), 4u);
+    EXPECT_EQ(toolkit.questions[0].folder, toolkit.home);
+    EXPECT_EQ(toolkit.questions[1].folder, toolkit.home);
+    EXPECT_EQ(toolkit.questions[3].folder, other);
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild gespeichert als „Erstes.png“."});
+}
+
+TEST_F(PictureCommandsTest, FailedSaveSaysWhyAndNamesTheFileInFull)
+{
+    commands.SetFacts(Facts);
+    const fs::path missing = scratch.Path() / "Weg" / "Bild.png";
+    toolkit.answer = missing;
+    try {
+        commands.Run(PictureCommand::Save);
+        FAIL() << "no error";
+    } catch (const EWriteError& e) {
+        EXPECT_NE(std::string(e.what()).find("Bild.png"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild nicht gespeichert: Den Ordner gibt es nicht."});
+    EXPECT_FALSE(fs::exists(missing.parent_path()));
+    // The failed folder is not where the next save starts.
+    toolkit.answer.reset();
+    commands.Run(PictureCommand::Save);
+    EXPECT_EQ(toolkit.questions.back().folder, toolkit.pictures);
+}
+
+TEST_F(PictureCommandsTest, LongNameIsShortenedInTheStatusLine)
+{
+    commands.SetFacts(Facts);
+    const std::u8string name = u8"Ein sehr langer Name für ein Bild, das jemand als Poster drucken will, Fassung 7.png";
+    toolkit.answer = toolkit.pictures / name;
+    commands.Run(PictureCommand::Save);
+
+    EXPECT_TRUE(fs::exists(*toolkit.answer));
+    ASSERT_EQ(toolkit.statuses.size(), 1u);
+    const std::string& status = toolkit.statuses[0];
+    EXPECT_TRUE(toolkit.StatusFits(status)) << status;
+    // As much as fits: one more code point would not.
+    EXPECT_FALSE(toolkit.StatusFits(status + "x")) << status;
+    EXPECT_EQ(status.rfind("Bild gespeichert als „Ein sehr langer", 0), 0u) << status;
+    EXPECT_NE(status.find("…"), std::string::npos) << status;
+    EXPECT_TRUE(status.ends_with("Fassung 7.png“.")) << status;
+}
+
+} // namespace
