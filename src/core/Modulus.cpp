@@ -17,6 +17,9 @@ Modulus::Modulus(std::int32_t d, const Kernels& kernels)
         weights_.Of[k] = w;
         power = std::uint64_t{w} * XLongInt::Base;
     }
+    weights_.ZeroFrom = XLongInt::Capacity;
+    while (weights_.ZeroFrom > 0 && weights_.Of[weights_.ZeroFrom - 1] == 0)
+        --weights_.ZeroFrom;
     // Narrow weights are their own single piece; wider ones are cut into pieces
     // of PieceBits bits for the portable kernels' 16-bit products.
     const std::uint64_t widest = *std::max_element(weights_.Of, weights_.Of + LimbWeights::Padded);

@@ -18,11 +18,13 @@ namespace {
 
 // The divisors that break weighed remainders: those beyond 214748, where a
 // base-10000 step no longer fits 32 bits; INT_MIN, whose size has no int32;
-// divisors of a power of 10000, whose weights end in zeros; and those around the
+// divisors of a power of 10000, whose weights end in zeros after one limb (2, 8,
+// 10000) up to eight (INT_MIN, 5^13), where the kernels stop weighing; and those around the
 // largest weight whose sums fit 32 bits, with 9999, whose weights are all 1; and
 // those whose weights take two or three 12-bit pieces, with 2^24 between them.
 const std::int32_t Divisors[] = {
-    1, 2, 3, 7, 14, -14, 16, 625, 10000, -10000, 8192 * 625, 2 * 5 * 5 * 5 * 5 * 5 * 5 * 5 * 5,
+    1, 2, 3, 7, 8, -8, 14, -14, 16, 625, 10000, -10000, 8192 * 625, 2 * 5 * 5 * 5 * 5 * 5 * 5 * 5 * 5,
+    1 << 30, 1220703125,
     4295, 4296, 4297, -4297, 9999, 214748, 214749, 1000003, 1 << 24, (1 << 24) + 43, INT_MAX, INT_MIN, INT_MIN + 1,
 };
 
@@ -113,6 +115,26 @@ TEST_P(RowKernel, RowsOfEveryLengthUpToThreeVectors)
         for (int n = 0; n < length; ++n)
             row.push_back(RandomLimbs(rng, count(rng), 0.6));
         ExpectPlainResults(row);
+    }
+}
+
+TEST_P(RowKernel, HighLimbsOnTopOfLowOnesThatDecide)
+{
+    // Where the weights end in zeros, only the low limbs count: here they are
+    // zero or carry into the first limb past the cut-off (limb 8 for INT_MIN and
+    // 5^13, 1 for 2), under random high limbs of every block.
+    std::mt19937 rng(31);
+    for (const int low : {1, 2, 7, 8, 9}) {
+        for (int count = low + 1; count < XLongInt::Capacity; count += 5) {
+            SCOPED_TRACE(testing::Message() << low << " low limbs of " << count);
+            Limbs zeros = RandomLimbs(rng, count, 0.3);
+            std::fill_n(zeros.begin(), low, 0);
+            Limbs nines = RandomLimbs(rng, count, 0.3);
+            std::fill_n(nines.begin(), low, 9999);
+            ExpectPlainResults({zeros, RandomLimbs(rng, count, 0.3)});
+            ExpectPlainResults({{1}, nines, zeros});
+            ExpectPlainResults({zeros, nines});
+        }
     }
 }
 

@@ -209,7 +209,7 @@ void ClearUnused(XLongInt& x)
 std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights)
 {
     std::uint64_t weighed = 0;
-    for (std::int32_t k = 0; k < x.Count; ++k)
+    for (std::int32_t k = 0; k < std::min(x.Count, weights.ZeroFrom); ++k)
         weighed += std::uint64_t(x.Digits[k]) * weights.Of[k];
     return weighed;
 }

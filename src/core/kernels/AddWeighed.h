@@ -20,6 +20,10 @@ struct LimbWeights {
 
     // Aligned to a cache line, as the vector kernels read them in whole lines.
     alignas(64) std::uint32_t Of[Padded];
+    // Every weight from this limb on is 0 (Capacity at most): where |d| divides
+    // 10000^k, only the lowest k limbs decide the remainder, and Weighed and the
+    // block kernels weigh no further.
+    std::int32_t ZeroFrom;
     bool Narrow;
     std::int32_t PieceCount;  // 1 where Narrow, else as many as the widest weight needs
     alignas(64) std::int16_t Pieces[MaxPieces][Padded];
@@ -48,7 +52,7 @@ AddRowWeighed AddRowWeighedAvx512();
 // Zeros at Count and above, as a row for AddRowWeighed needs them.
 void ClearUnused(XLongInt& x);
 
-// Σ x.Digits[k] · weights.Of[k] over the limbs of x.
+// Σ x.Digits[k] · weights.Of[k] over the limbs of x below weights.ZeroFrom.
 std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights);
 
 // The block forms guess each limb's carry-in from the raw sum of the limb below.

@@ -27,9 +27,9 @@ struct Avx2 {
                     : _mm256_loadu_si256(static_cast<const __m256i*>(limbs));
     }
 
-    template <bool Narrow, bool Tail>
-    static KOLBRIN_AVX2 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, const std::uint32_t* weights,
-                                        Vector& below, Vector& weighed, Vector& highest)
+    template <bool Tail>
+    static KOLBRIN_AVX2 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below,
+                                        Vector& highest)
     {
         const Vector base = _mm256_set1_epi32(XLongInt::Base);
         const Vector raw = _mm256_add_epi32(Load<Tail>(sum), Load<Tail>(addend));
@@ -46,7 +46,12 @@ struct Avx2 {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sum), _mm256_castsi256_si128(limbs));
         else
             _mm256_storeu_si256(reinterpret_cast<Vector*>(sum), limbs);
+        return limbs;
+    }
 
+    template <bool Narrow>
+    static KOLBRIN_AVX2 void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed)
+    {
         const Vector even = _mm256_loadu_si256(reinterpret_cast<const Vector*>(weights));
         if (Narrow) {
             // Limbs and weights fit 15 bits: one 16-bit multiply-add per lane.
@@ -58,7 +63,6 @@ struct Avx2 {
             weighed = _mm256_add_epi64(weighed, _mm256_mul_epu32(limbs, even));
             weighed = _mm256_add_epi64(weighed, _mm256_mul_epu32(_mm256_srli_epi64(limbs, 32), odd));
         }
-        return limbs;
     }
 
     static KOLBRIN_AVX2 bool Missed(Vector highest)

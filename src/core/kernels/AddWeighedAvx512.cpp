@@ -20,9 +20,8 @@ struct Avx512 {
 
     static KOLBRIN_AVX512 Vector Zero() { return _mm512_setzero_si512(); }
 
-    template <bool Narrow, bool Tail>
-    static KOLBRIN_AVX512 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend,
-                                          const std::uint32_t* weights, Vector& below, Vector& weighed,
+    template <bool Tail>
+    static KOLBRIN_AVX512 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below,
                                           Vector& highest)
     {
         const Vector base = _mm512_set1_epi32(XLongInt::Base);
@@ -39,7 +38,12 @@ struct Avx512 {
             _mm512_mask_storeu_epi32(sum, TailLimbs, limbs);
         else
             _mm512_storeu_si512(sum, limbs);
+        return limbs;
+    }
 
+    template <bool Narrow>
+    static KOLBRIN_AVX512 void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed)
+    {
         if (Narrow) {
             // Limbs and weights fit 15 bits: one 16-bit multiply-add per lane.
             weighed = _mm512_add_epi32(weighed, _mm512_madd_epi16(limbs, _mm512_loadu_si512(weights)));
@@ -50,7 +54,6 @@ struct Avx512 {
             weighed = _mm512_add_epi64(weighed,
                                        _mm512_mul_epu32(_mm512_srli_epi64(limbs, 32), _mm512_loadu_si512(weights + 1)));
         }
-        return limbs;
     }
 
     static KOLBRIN_AVX512 bool Missed(Vector highest)

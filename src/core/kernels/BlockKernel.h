@@ -8,15 +8,17 @@
 //   using Vector;                        the register type
 //   static constexpr int Lanes;          32-bit limbs to a register
 //   static Vector Zero();
-//   template <bool Narrow, bool Tail>
+//   template <bool Tail>
 //   static Vector AddBlock(std::int32_t* sum, const std::int32_t* addend,
-//                          const std::uint32_t* weights,
-//                          Vector& below, Vector& weighed, Vector& highest);
+//                          Vector& below, Vector& highest);
 //       one block of Lanes limbs of sum += addend, each carry-in guessed from
 //       the raw sum below (see RepairCarries); `below` holds the previous
-//       block's raw sums, `highest` the largest limb so far, `weighed` the lanes
-//       of the weighed sum (32-bit ones for narrow weights, else 64-bit ones).
-//       Tail: the block that reaches past the last limb. Returns the new limbs.
+//       block's raw sums, `highest` the largest limb so far. Tail: the block
+//       that reaches past the last limb. Returns the new limbs.
+//   template <bool Narrow>
+//   static void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed);
+//       adds a block's limbs times their weights into the lanes of the weighed
+//       sum (32-bit ones for narrow weights, else 64-bit ones).
 //   static bool Missed(Vector highest);  whether a limb was left at Base
 //   static unsigned NonZero(Vector limbs);  a bit for each lane that is not 0
 //   template <bool Narrow> static std::uint64_t Total(Vector weighed);
@@ -52,25 +54,36 @@ struct BlockKernel {
     // GCC leaves it on Windows).
     static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
 
+    // One block of the sum. Cut: the weights are 0 from the second block on
+    // (see AddRowEither), and only the first block is weighed.
+    template <bool Narrow, bool Cut, int Block>
+    static KOLBRIN_KERNEL_INLINE Vector AddBlockAt(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights,
+                                                   Vector& below, Vector& weighed, Vector& highest)
+    {
+        const Vector limbs = Set::template AddBlock<Block * Lanes == TailStart>(
+            sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, below, highest);
+        if (!Cut || Block == 0) {
+            Set::template Weigh<Narrow>(limbs, weights.Of + Block * Lanes, weighed);
+            InOrder(weighed);
+        }
+        return limbs;
+    }
+
     // The given blocks one after the other; returns the last one's limbs.
-    template <bool Narrow, int... Block>
+    template <bool Narrow, bool Cut, int... Block>
     static KOLBRIN_KERNEL_INLINE Vector AddBlocks(std::integer_sequence<int, Block...>, XLongInt& sum,
                                                   const XLongInt& addend, const LimbWeights& weights, Vector& below,
                                                   Vector& weighed, Vector& highest)
     {
         Vector limbs;
-        ((limbs = Set::template AddBlock<Narrow, Block * Lanes == TailStart>(
-              sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, weights.Of + Block * Lanes, below, weighed,
-              highest),
-          InOrder(weighed)),
-         ...);
+        ((limbs = AddBlockAt<Narrow, Cut, Block>(sum, addend, weights, below, weighed, highest)), ...);
         return limbs;
     }
 
     // sum += addend in a fixed number of blocks, unrolled: no loop counter, and
     // the running vectors stay in their registers. The last block holds limb
     // `top`.
-    template <bool Narrow, int Blocks>
+    template <bool Narrow, bool Cut, int Blocks>
     static KOLBRIN_KERNEL_INLINE std::uint64_t AddNumber(XLongInt& sum, const XLongInt& addend,
                                                          const LimbWeights& weights, std::int32_t top)
     {
@@ -80,8 +93,8 @@ struct BlockKernel {
             Vector below = Set::Zero();
             Vector weighed = Set::Zero();
             Vector highest = Set::Zero();
-            const Vector limbs = AddBlocks<Narrow>(std::make_integer_sequence<int, Blocks>(), sum, addend, weights,
-                                                   below, weighed, highest);
+            const Vector limbs = AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), sum, addend,
+                                                        weights, below, weighed, highest);
             if (Set::Missed(highest)) [[unlikely]]
                 return RepairCarries(sum, top, weights);
             // Limb `top` from the register, since reading it back would wait for
@@ -95,47 +108,47 @@ struct BlockKernel {
     // carry (past the last limb, an overflow), so the blocks run up to the one
     // holding it. Neighbours in a row mostly take as many blocks, which keeps
     // this switch predictable.
-    template <bool Narrow>
+    template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(XLongInt& sum, const XLongInt& addend,
                                                           const LimbWeights& weights)
     {
         const std::int32_t top = std::max(sum.Count, addend.Count);
         switch (std::min(top / Lanes, MaxBlocks - 1)) {
-        case 0: return AddNumber<Narrow, 1>(sum, addend, weights, top);
-        case 1: return AddNumber<Narrow, 2>(sum, addend, weights, top);
-        case 2: return AddNumber<Narrow, 3>(sum, addend, weights, top);
-        case 3: return AddNumber<Narrow, 4>(sum, addend, weights, top);
-        case 4: return AddNumber<Narrow, 5>(sum, addend, weights, top);
-        case 5: return AddNumber<Narrow, 6>(sum, addend, weights, top);
-        case 6: return AddNumber<Narrow, 7>(sum, addend, weights, top);
-        case 7: return AddNumber<Narrow, 8>(sum, addend, weights, top);
-        case 8: return AddNumber<Narrow, 9>(sum, addend, weights, top);
-        case 9: return AddNumber<Narrow, 10>(sum, addend, weights, top);
-        case 10: return AddNumber<Narrow, 11>(sum, addend, weights, top);
-        case 11: return AddNumber<Narrow, 12>(sum, addend, weights, top);
-        default: return AddNumber<Narrow, 13>(sum, addend, weights, top);
+        case 0: return AddNumber<Narrow, Cut, 1>(sum, addend, weights, top);
+        case 1: return AddNumber<Narrow, Cut, 2>(sum, addend, weights, top);
+        case 2: return AddNumber<Narrow, Cut, 3>(sum, addend, weights, top);
+        case 3: return AddNumber<Narrow, Cut, 4>(sum, addend, weights, top);
+        case 4: return AddNumber<Narrow, Cut, 5>(sum, addend, weights, top);
+        case 5: return AddNumber<Narrow, Cut, 6>(sum, addend, weights, top);
+        case 6: return AddNumber<Narrow, Cut, 7>(sum, addend, weights, top);
+        case 7: return AddNumber<Narrow, Cut, 8>(sum, addend, weights, top);
+        case 8: return AddNumber<Narrow, Cut, 9>(sum, addend, weights, top);
+        case 9: return AddNumber<Narrow, Cut, 10>(sum, addend, weights, top);
+        case 10: return AddNumber<Narrow, Cut, 11>(sum, addend, weights, top);
+        case 11: return AddNumber<Narrow, Cut, 12>(sum, addend, weights, top);
+        default: return AddNumber<Narrow, Cut, 13>(sum, addend, weights, top);
         }
     }
 
     // The blocks of a full-length sum, for AddFullInBlocks.
-    template <bool Narrow>
+    template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET std::uint64_t AddWhole(XLongInt& sum, const XLongInt& addend,
                                                         const LimbWeights& weights)
     {
-        return AddWeighed<Narrow>(sum, addend, weights);
+        return AddWeighed<Narrow, Cut>(sum, addend, weights);
     }
 
     // The loop over the row is compiled with the number's body inlined, so
     // nothing is called per coefficient and consecutive ones overlap in the
     // processor.
-    template <bool Narrow>
+    template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                              std::uint64_t* weighed)
     {
         for (std::int32_t n = last; n >= 1; --n)
             weighed[n] = MayOverflow(row[n], row[n - 1])
-                             ? AddFullInBlocks(AddWhole<Narrow>, row[n], row[n - 1], weights)
-                             : AddWeighed<Narrow>(row[n], row[n - 1], weights);
+                             ? AddFullInBlocks(AddWhole<Narrow, Cut>, row[n], row[n - 1], weights)
+                             : AddWeighed<Narrow, Cut>(row[n], row[n - 1], weights);
         weighed[0] = Weighed(row[0], weights);
     }
 
@@ -143,7 +156,11 @@ struct BlockKernel {
     static KOLBRIN_KERNEL_TARGET void AddRowEither(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                                    std::uint64_t* weighed)
     {
-        (weights.Narrow ? AddRow<true> : AddRow<false>)(row, last, weights, weighed);
+        // Where |d| divides a power of 10000, |d| = 2^a · 5^b ≤ 2^31 divides
+        // 10000^8: the weights end within the first block. Others have no zeros.
+        const bool cut = weights.ZeroFrom <= Lanes;
+        (weights.Narrow ? (cut ? AddRow<true, true> : AddRow<true, false>)
+                        : (cut ? AddRow<false, true> : AddRow<false, false>))(row, last, weights, weighed);
     }
 };
 
