@@ -19,6 +19,9 @@ text_contrast="$(dirname "$0")/../lib/text-contrast.py"
 
 colours='HKCU\Control Panel\Colors'
 wine reg export "$colours" "$work/colours.reg" /y >/dev/null
+# That session started without a display, which it would keep: the program is
+# started in a new one.
+wineserver -k 2>/dev/null || true
 restore_colours() {
     wineserver -k 2>/dev/null || true
     wine reg delete "$colours" /f >/dev/null 2>&1 || true

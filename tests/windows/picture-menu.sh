@@ -18,14 +18,7 @@ png_decode=$4
 
 . "$(dirname "$0")/wine-session.sh"
 
-# The prefix's pictures folder is a link into the home folder: for this test, to
-# a folder of its own.
-pictures="$WINEPREFIX/drive_c/users/$(id -un)/Pictures"
-[ -L "$pictures" ] || fail "the prefix's pictures folder is no link"
-home_pictures=$(readlink "$pictures")
-mkdir "$work/Pictures"
-ln -sfn "$work/Pictures" "$pictures"
-trap 'ln -sfn "$home_pictures" "$pictures"; cleanup; wineserver -k 2>/dev/null || true' EXIT
+own_pictures_folder
 
 dialog_shows() { xdotool search --onlyvisible --name '^Bild speichern unter$' >/dev/null; }
 

@@ -17,12 +17,7 @@ ink_rows=$5
 
 . "$(dirname "$0")/wine-session.sh"
 
-pictures="$WINEPREFIX/drive_c/users/$(id -un)/Pictures"
-[ -L "$pictures" ] || fail "the prefix's pictures folder is no link"
-home_pictures=$(readlink "$pictures")
-mkdir "$work/Pictures"
-ln -sfn "$work/Pictures" "$pictures"
-trap 'ln -sfn "$home_pictures" "$pictures"; cleanup; wineserver -k 2>/dev/null || true' EXIT
+own_pictures_folder
 
 shows() { xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
 status_is() { wine "$peek" texts Kolbrin | tr -d '\r' | grep -qxF "$1"; }

@@ -95,3 +95,14 @@ menu_closes() {
     no_menu() { ! wine "$peek" menu Kolbrin >/dev/null; }
     wait_for no_menu || fail "$1 left the menu open"
 }
+
+# The prefix's pictures folder is a link into the home folder: for this test, a
+# folder of its own ($work/Pictures), linked back at exit.
+own_pictures_folder() {
+    pictures="$WINEPREFIX/drive_c/users/$(id -un)/Pictures"
+    [ -L "$pictures" ] || fail "the prefix's pictures folder is no link"
+    home_pictures=$(readlink "$pictures")
+    mkdir "$work/Pictures"
+    ln -sfn "$work/Pictures" "$pictures"
+    trap 'ln -sfn "$home_pictures" "$pictures"; cleanup; wineserver -k 2>/dev/null || true' EXIT
+}
