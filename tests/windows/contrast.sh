@@ -64,6 +64,8 @@ for scheme in wine dark high_contrast_black; do
     xdotool key r
     restored() { [ "$(window_field 'Width:')" = 559 ] && [ "$(window_field 'Height:')" = 458 ]; }
     wait_for restored || fail "the window was not restored to a client area of 559 x 458"
+    # The window manager may leave it inactive once the menu has gone.
+    xdotool windowactivate --sync "$window"
     focus_is "Button Los"
     left=$(window_field 'Absolute upper-left X:')
     top=$(window_field 'Absolute upper-left Y:')
@@ -82,8 +84,9 @@ for scheme in wine dark high_contrast_black; do
         { print name, x, y, w, h, minimum }' "$work/boxes.txt" >"$work/areas.txt"
     echo "$scheme:"
     python3 "$text_contrast" "$work/$scheme.ppm" <"$work/areas.txt" || failures=$((failures + 1))
-    esc_ends_program "$app"
+    # Ended with the session; how the program ends is the end-to-end test's.
     wineserver -k 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
 done
 [ "$failures" -eq 0 ] || fail "texts fall below their contrast in $failures of the colour schemes"
 echo "PASS: every text stands out under Wine's colours, a dark scheme and High Contrast Black"
