@@ -64,9 +64,9 @@ for scheme in wine dark high_contrast_black; do
     xdotool key r
     restored() { [ "$(window_field 'Width:')" = 559 ] && [ "$(window_field 'Height:')" = 458 ]; }
     wait_for restored || fail "the window was not restored to a client area of 559 x 458"
-    # The window manager may leave it inactive once the menu has gone.
-    xdotool windowactivate --sync "$window"
-    focus_is "Button Los"
+    # The system menu gone; where the focus lies does not matter, as every area
+    # measured lies inside the focus frame of a button.
+    menu_closes "R"
     left=$(window_field 'Absolute upper-left X:')
     top=$(window_field 'Absolute upper-left Y:')
     import -window root -depth 8 -crop "559x458+${left}+${top}" +repage "ppm:$work/$scheme.ppm"
