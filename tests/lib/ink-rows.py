@@ -8,22 +8,7 @@ none; a message that runs into the notice has red ink below the blue's start.
 usage: ink-rows.py SCREEN.ppm WIDTH"""
 import sys
 
-def read_ppm(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b'#':
-            pos = data.index(b'\n', pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    assert fields[0] == b'P6' and fields[3] == b'255'
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
+from ppm import read_ppm
 
 width, height, pixels = read_ppm(sys.argv[1])
 columns = min(width, int(sys.argv[2]))
