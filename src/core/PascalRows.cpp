@@ -1,6 +1,7 @@
 #include "PascalRows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,12 +14,34 @@ XLongInt ZeroLimbs()
     return zero;
 }
 
+// The largest row array that a finished triangle left on this thread. A block of
+// that size comes fresh from the system on every allocation, glibc's or Windows'
+// heap alike, and the first touch of each of its pages costs more than the
+// additions of the rows that fill it: at 1335 rows, a quarter of the run.
+thread_local std::vector<XLongInt> keptRow;
+
+// A row array of `count` numbers in the kept memory where it is large enough.
+std::vector<XLongInt> ZeroRow(std::size_t count)
+{
+    std::vector<XLongInt> row = std::exchange(keptRow, {});
+    // Copies made anew: assigning a number would take only its limbs in use.
+    row.clear();
+    row.resize(count, ZeroLimbs());
+    return row;
+}
+
 } // namespace
 
 PascalRows::PascalRows(std::int32_t rows, std::int32_t divisor, const Kernels& kernels)
-    : row_(std::size_t(rows) + 1, ZeroLimbs())
+    : row_(ZeroRow(std::size_t(rows) + 1))
     , remainders_(std::size_t(rows) + 1)
     , modulus_(divisor, kernels)
 {
     row_[0] = 1;
+}
+
+PascalRows::~PascalRows()
+{
+    if (row_.capacity() > keptRow.capacity())
+        keptRow = std::move(row_);
 }

@@ -8,10 +8,17 @@
 
 // Pascal's triangle one row at a time, every coefficient exact in one row array
 // updated in place, and for each cell whether the divisor divides it.
+//
+// The row array's memory is kept for the next triangle on the same thread (see
+// PascalRows.cpp); its numbers start empty every time.
 class PascalRows {
 public:
     // Room for `rows` rows; the first call of Next computes row 0.
     PascalRows(std::int32_t rows, std::int32_t divisor, const Kernels& kernels = ProcessKernels().Set);
+    ~PascalRows();
+
+    PascalRows(const PascalRows&) = delete;
+    PascalRows& operator=(const PascalRows&) = delete;
 
     // Computes the next row and calls cell(n, divisible) for each of its cells,
     // right to left. A divisor of 0 raises EDivByZero at the first cell.

@@ -83,7 +83,12 @@ void RunTriangle(TriangleWindow& window, const Kernels& kernels)
     for (std::int32_t i = 0; i < rows; ++i) {
         const std::int64_t y = pitch * i;
         const std::int64_t left = RowLeft(rows, i, pitch);
-        triangle.Next([&](std::int32_t n, bool divisible) { DrawCell(canvas, left + pitch * n, y, size, divisible); });
+        // Every cell lies at y or below: a row from the picture's bottom edge on
+        // draws nothing, and its cells are only computed.
+        if (y < canvas.Height())
+            triangle.Next([&](std::int32_t n, bool divisible) { DrawCell(canvas, left + pitch * n, y, size, divisible); });
+        else
+            triangle.Next([](std::int32_t, bool) {});
         window.ShowProgress();
     }
 

@@ -250,4 +250,24 @@ TEST(RunRepeat, SecondRunRedrawsTheWholePicture)
     EXPECT_TRUE(PictureOf(window) == ExpectedPicture(20, 7, 5, 200, 200));
 }
 
+// The row array's memory is kept from one run for the next: a run after a longer
+// one must start from empty numbers, not from the longer run's limbs.
+class RunAfterLongerRun : public testing::TestWithParam<Kernels> {};
+
+TEST_P(RunAfterLongerRun, SeesNothingOfTheLongerRunsNumbers)
+{
+    SKIP_WITHOUT(GetParam());
+    OffscreenWindow window = WindowWith("700", "1", "1", 610, 610);
+    RunTriangle(window, GetParam());
+    window.Zeilen = "300";
+    window.Modul = "7";
+    RunTriangle(window, GetParam());
+    EXPECT_TRUE(PictureOf(window) == ExpectedPicture(300, 7, 1, 610, 610));
+    EXPECT_EQ(window.Log.back(), "Screen.Cursor=crDefault");
+    EXPECT_EQ(window.Log[window.Log.size() - 5], "lblMaxUsed=used=23");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, RunAfterLongerRun, testing::ValuesIn(EveryKernelSet()),
+                         [](const testing::TestParamInfo<Kernels>& set) { return std::string(set.param.Name); });
+
 } // namespace
