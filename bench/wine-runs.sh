@@ -4,7 +4,8 @@
 # The Windows compare_runs.exe under Wine against the Linux compare_runs: the
 # same runs at the largest row count with each kernel set this processor has,
 # timed inside each process, so Wine's start stays out of the ratio. The two
-# take turns, TURNS times (default 5), each turn three rounds of every run;
+# take turns, TURNS times (default 5), each turn seven rounds of every run
+# (a process's first rounds are slower while its memory is mapped);
 # prints, for each set and divisor, the median over the turns of the computation
 # without drawing and of the whole run, on Linux and under Wine, with the ratio
 # Windows / Linux and the least and most of the turns' ratios, and then Wine's
@@ -35,8 +36,8 @@ table() {
 }
 
 for ((turn = 0; turn < turns; ++turn)); do
-    "$build/bench/compare_runs" 3 | table linux $turn >>"$out/times"
-    wine "$windows/bench/compare_runs.exe" 3 | tr -d '\r' | table windows $turn >>"$out/times"
+    "$build/bench/compare_runs" 7 | table linux $turn >>"$out/times"
+    wine "$windows/bench/compare_runs.exe" 7 | tr -d '\r' | table windows $turn >>"$out/times"
 done
 
 printf '%-9s %11s  %29s  %29s  %s\n' "" "" "computation, ms" "whole run, ms" "computation's ratio"

@@ -12,9 +12,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Windows keeps the stack only 16-byte aligned, and GCC may spill 32- and 64-byte
-# vectors with aligned moves there; the assembler makes every such move unaligned.
-set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 # Every program is one file: the C++ and thread runtimes are linked in, so nothing
 # but Windows' own DLLs is needed.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
