@@ -85,7 +85,7 @@ struct BlockKernel {
     // `top`.
     template <bool Narrow, bool Cut, int Blocks>
     static KOLBRIN_KERNEL_INLINE std::uint64_t AddNumber(XLongInt& sum, const XLongInt& addend,
-                                                         const LimbWeights& weights, std::int32_t top)
+                                                         const LimbWeights& weights, std::uint32_t top)
     {
         if constexpr (Blocks > MaxBlocks) {
             __builtin_unreachable();
@@ -96,24 +96,25 @@ struct BlockKernel {
             const Vector limbs = AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), sum, addend,
                                                         weights, below, weighed, highest);
             if (Set::Missed(highest)) [[unlikely]]
-                return RepairCarries(sum, top, weights);
+                return RepairCarries(sum, std::int32_t(top), weights);
             // Limb `top` from the register, since reading it back would wait for
             // the store.
-            sum.Count = top + (Set::NonZero(limbs) >> (top % Lanes) & 1);
+            sum.Count = std::int32_t(top + (Set::NonZero(limbs) >> (top % Lanes) & 1));
             return Set::template Total<Narrow>(weighed);
         }
     }
 
-    // sum += addend, weighed. Limb `top` is zero in both and receives the final
-    // carry (past the last limb, an overflow), so the blocks run up to the one
-    // holding it. Neighbours in a row mostly take as many blocks, which keeps
-    // this switch predictable.
+    // sum += addend, weighed, where `top`, the larger count, is below Capacity.
+    // Limb `top` is zero in both and receives the final carry, so the blocks run
+    // up to the one holding it. Neighbours in a row mostly take as many blocks,
+    // which keeps this switch predictable. top is unsigned and at most Capacity,
+    // so that the switch needs no range check.
     template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(XLongInt& sum, const XLongInt& addend,
-                                                          const LimbWeights& weights)
+                                                          const LimbWeights& weights, std::uint32_t top)
     {
-        const std::int32_t top = std::max(sum.Count, addend.Count);
-        switch (std::min(top / Lanes, MaxBlocks - 1)) {
+        static_assert(XLongInt::Capacity / Lanes < MaxBlocks);
+        switch (top / Lanes) {
         case 0: return AddNumber<Narrow, Cut, 1>(sum, addend, weights, top);
         case 1: return AddNumber<Narrow, Cut, 2>(sum, addend, weights, top);
         case 2: return AddNumber<Narrow, Cut, 3>(sum, addend, weights, top);
@@ -126,7 +127,8 @@ struct BlockKernel {
         case 9: return AddNumber<Narrow, Cut, 10>(sum, addend, weights, top);
         case 10: return AddNumber<Narrow, Cut, 11>(sum, addend, weights, top);
         case 11: return AddNumber<Narrow, Cut, 12>(sum, addend, weights, top);
-        default: return AddNumber<Narrow, Cut, 13>(sum, addend, weights, top);
+        case 12: return AddNumber<Narrow, Cut, 13>(sum, addend, weights, top);
+        default: __builtin_unreachable();
         }
     }
 
@@ -135,20 +137,23 @@ struct BlockKernel {
     static KOLBRIN_KERNEL_TARGET std::uint64_t AddWhole(XLongInt& sum, const XLongInt& addend,
                                                         const LimbWeights& weights)
     {
-        return AddWeighed<Narrow, Cut>(sum, addend, weights);
+        return AddWeighed<Narrow, Cut>(sum, addend, weights, XLongInt::Capacity);
     }
 
     // The loop over the row is compiled with the number's body inlined, so
     // nothing is called per coefficient and consecutive ones overlap in the
-    // processor.
+    // processor. Counts are at most Capacity: the larger one is Capacity where
+    // MayOverflow holds.
     template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                              std::uint64_t* weighed)
     {
-        for (std::int32_t n = last; n >= 1; --n)
-            weighed[n] = MayOverflow(row[n], row[n - 1])
+        for (std::int32_t n = last; n >= 1; --n) {
+            const auto top = std::uint32_t(std::max(row[n].Count, row[n - 1].Count));
+            weighed[n] = top == XLongInt::Capacity
                              ? AddFullInBlocks(AddWhole<Narrow, Cut>, row[n], row[n - 1], weights)
-                             : AddWeighed<Narrow, Cut>(row[n], row[n - 1], weights);
+                             : AddWeighed<Narrow, Cut>(row[n], row[n - 1], weights, top);
+        }
         weighed[0] = Weighed(row[0], weights);
     }
 
