@@ -14,10 +14,10 @@ XLongInt ZeroLimbs()
     return zero;
 }
 
-// The largest row array that a finished triangle left on this thread. A block of
-// that size comes fresh from the system on every allocation, glibc's or Windows'
-// heap alike, and the first touch of each of its pages costs more than the
-// additions of the rows that fill it: at 1335 rows, a quarter of the run.
+// The largest row array that a finished triangle left on this thread. Freed, a
+// block of that size mostly goes back to the system, from glibc's heap and
+// Windows' alike, and the next run's first touch of each of its pages then cost
+// about a quarter of a run at 1335 rows.
 thread_local std::vector<XLongInt> keptRow;
 
 // A row array of `count` numbers in the kept memory where it is large enough.
