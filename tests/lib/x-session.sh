@@ -4,8 +4,12 @@
 
 work=$(mktemp -d)
 pids=()
+xvfb=""
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # An X server removes its socket as it ends: ending after the next test's
+    # server has taken the same display number, it would take that one's away.
+    [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,7 +31,8 @@ wait_for() {
 # The screen is 1280 x 800 unless $1 gives another size (WIDTHxHEIGHT).
 start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
-    pids+=($!)
+    xvfb=$!
+    pids+=("$xvfb")
     wait_for test -s "$work/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$work/display")"
 }

@@ -64,7 +64,9 @@ check_installed() {
     mapfile -t entries < <(awk -F '|' '$2 == "DisplayName" && $3 == "Kolbrin" { print $1 }' "$work/uninstall")
     [ ${#entries[@]} -eq 1 ] || fail "${#entries[@]} entries for Kolbrin in Apps & features"
     while IFS='|' read -r name value; do
-        actual=$(awk -F '|' -v key="${entries[0]}" -v name="$name" '$1 == key && $2 == name { print $3 }' "$work/uninstall")
+        # Through the environment: -v would read the key's backslashes as escapes.
+        actual=$(key="${entries[0]}" name="$name" \
+            awk -F '|' '$1 == ENVIRON["key"] && $2 == ENVIRON["name"] { print $3 }' "$work/uninstall")
         [ "$actual" = "$value" ] || fail "Apps & features shows $name '$actual', not '$value'"
     done <<TABLE
 DisplayName|Kolbrin
