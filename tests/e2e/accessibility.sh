@@ -12,9 +12,7 @@ here=$(dirname "$0")
 . "$here/../lib/x-session.sh"
 
 start_xvfb
-jwm 2>/dev/null &
-pids+=($!)
-wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+start_jwm
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
 

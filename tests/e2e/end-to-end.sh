@@ -17,9 +17,7 @@ png_decode=$(dirname "$0")/../lib/png-decode.py
 . "$(dirname "$0")/../lib/x-session.sh"
 
 start_xvfb
-jwm 2>/dev/null &
-pids+=($!)
-wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+start_jwm
 
 "$kolbrin" &
 app=$!

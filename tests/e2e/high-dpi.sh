@@ -15,9 +15,7 @@ render_run=$2
 # Under jwm, a maximised window's client area is 8 pixels narrower and 56 lower
 # than the screen: 1260 x 720, divisible by 4, 5 and 6.
 start_xvfb 1268x776
-jwm 2>/dev/null &
-pids+=($!)
-wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+start_jwm
 
 # Up to thirty seconds: a busy machine may take longer than ten to map and maximise.
 wait_long() {

@@ -37,6 +37,20 @@ start_xvfb() {
     export DISPLAY=":$(cat "$work/display")"
 }
 
+# Whether a window manager runs on the display: xprop alone succeeds without one,
+# saying that the root window lacks the property.
+wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+
+# Starts jwm, again should it end without managing the display.
+start_jwm() {
+    for _ in 1 2 3; do
+        jwm 2>/dev/null &
+        pids+=($!)
+        wait_for wm_running && return 0
+    done
+    fail "the window manager did not start"
+}
+
 # Presses Esc, which must end the program with process id $1 with exit code 0.
 esc_ends_program() {
     xdotool key Escape

@@ -21,9 +21,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 
 start_xvfb
-jwm 2>/dev/null &
-pids+=($!)
-wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+start_jwm
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
 drive_c=$WINEPREFIX/drive_c
 folder=$drive_c/Program\ Files/Kolbrin

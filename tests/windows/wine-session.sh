@@ -25,9 +25,7 @@ wait_long() {
 # that follow; sets app (its process) and window (its X window, the client area)
 # once the window shows maximised.
 start_program() {
-    jwm 2>/dev/null &
-    pids+=($!)
-    wait_for xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || fail "the window manager did not start"
+    start_jwm
     wine "$@" &
     app=$!
     pids+=("$app")
