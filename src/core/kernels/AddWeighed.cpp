@@ -168,7 +168,7 @@ void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights
         // Limb `top` is zero in both and receives the final carry, so the blocks
         // run up to the one holding it.
         const std::int32_t top = std::max(sum.Count, addend.Count);
-        if (MayOverflow(sum, addend)) {
+        if (MayOverflow(top)) {
             weighed[n] = AddFullWeighed(sum, addend, weights);
             step->End = 0;
         } else if (top < NarrowReach) {

@@ -63,11 +63,12 @@ std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights);
 // and weighs nothing.
 std::uint64_t RepairCarries(XLongInt& sum, std::int32_t top, const LimbWeights& weights);
 
-// Whether sum + addend may need more limbs than a number holds; the fast forms
-// leave such sums to AddFullWeighed.
-inline bool MayOverflow(const XLongInt& sum, const XLongInt& addend)
+// Whether sum + addend may need more limbs than a number holds, from `top`, the
+// larger of their counts (at most Capacity); the fast forms leave such sums to
+// AddFullWeighed.
+inline bool MayOverflow(std::int64_t top)
 {
-    return sum.Count == XLongInt::Capacity || addend.Count == XLongInt::Capacity;
+    return top == XLongInt::Capacity;
 }
 
 // A block form's sum += addend, weighed. Past the last limb it raises nothing: it

@@ -142,15 +142,14 @@ struct BlockKernel {
 
     // The loop over the row is compiled with the number's body inlined, so
     // nothing is called per coefficient and consecutive ones overlap in the
-    // processor. Counts are at most Capacity: the larger one is Capacity where
-    // MayOverflow holds.
+    // processor.
     template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                              std::uint64_t* weighed)
     {
         for (std::int32_t n = last; n >= 1; --n) {
             const auto top = std::uint32_t(std::max(row[n].Count, row[n - 1].Count));
-            weighed[n] = top == XLongInt::Capacity
+            weighed[n] = MayOverflow(top)
                              ? AddFullInBlocks(AddWhole<Narrow, Cut>, row[n], row[n - 1], weights)
                              : AddWeighed<Narrow, Cut>(row[n], row[n - 1], weights, top);
         }
