@@ -18,6 +18,15 @@ struct Avx2 {
     static constexpr int Lanes = 8;
     static_assert(XLongInt::Capacity % Lanes == Lanes / 2);
 
+    const Vector base;
+    const Vector belowBase;  // Base - 1
+
+    KOLBRIN_AVX2 Avx2()
+        : base(Opaque(_mm256_set1_epi32(XLongInt::Base)))
+        , belowBase(Opaque(_mm256_set1_epi32(XLongInt::Base - 1)))
+    {
+    }
+
     static KOLBRIN_AVX2 Vector Zero() { return _mm256_setzero_si256(); }
 
     template <bool Tail>
@@ -28,10 +37,8 @@ struct Avx2 {
     }
 
     template <bool Tail>
-    static KOLBRIN_AVX2 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below,
-                                        Vector& highest)
+    KOLBRIN_AVX2 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below) const
     {
-        const Vector base = _mm256_set1_epi32(XLongInt::Base);
         const Vector raw = _mm256_add_epi32(Load<Tail>(sum), Load<Tail>(addend));
         // The raw sums one limb up: the last of `below`, then all but the last of raw.
         const Vector under = _mm256_alignr_epi8(raw, _mm256_permute2x128_si256(below, raw, 0x21), 12);
@@ -40,14 +47,15 @@ struct Avx2 {
         // keeps raw; a carry-in compares to all ones, -1, which the subtraction
         // adds as 1.
         Vector limbs = _mm256_min_epu32(raw, _mm256_sub_epi32(raw, base));
-        limbs = _mm256_sub_epi32(limbs, _mm256_cmpgt_epi32(under, _mm256_set1_epi32(XLongInt::Base - 1)));
-        highest = _mm256_max_epu32(highest, limbs);
+        limbs = _mm256_sub_epi32(limbs, _mm256_cmpgt_epi32(under, belowBase));
         if (Tail)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sum), _mm256_castsi256_si128(limbs));
         else
             _mm256_storeu_si256(reinterpret_cast<Vector*>(sum), limbs);
         return limbs;
     }
+
+    static KOLBRIN_AVX2 Vector Larger(Vector a, Vector b) { return _mm256_max_epu32(a, b); }
 
     template <bool Narrow>
     static KOLBRIN_AVX2 void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed)
@@ -65,14 +73,9 @@ struct Avx2 {
         }
     }
 
-    static KOLBRIN_AVX2 bool Missed(Vector highest)
+    KOLBRIN_AVX2 bool Missed(Vector highest) const
     {
-        return _mm256_movemask_epi8(_mm256_cmpgt_epi32(highest, _mm256_set1_epi32(XLongInt::Base - 1))) != 0;
-    }
-
-    static KOLBRIN_AVX2 unsigned NonZero(Vector limbs)
-    {
-        return ~unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(limbs, Zero()))));
+        return _mm256_movemask_epi8(_mm256_cmpgt_epi32(highest, belowBase)) != 0;
     }
 
     template <bool Narrow>

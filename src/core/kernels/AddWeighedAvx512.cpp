@@ -18,13 +18,20 @@ struct Avx512 {
     static constexpr int Lanes = 16;
     static constexpr __mmask16 TailLimbs = (1u << (XLongInt::Capacity % Lanes)) - 1;
 
+    const Vector base;
+    const Vector one;
+
+    KOLBRIN_AVX512 Avx512()
+        : base(Opaque(_mm512_set1_epi32(XLongInt::Base)))
+        , one(Opaque(_mm512_set1_epi32(1)))
+    {
+    }
+
     static KOLBRIN_AVX512 Vector Zero() { return _mm512_setzero_si512(); }
 
     template <bool Tail>
-    static KOLBRIN_AVX512 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below,
-                                          Vector& highest)
+    KOLBRIN_AVX512 Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below) const
     {
-        const Vector base = _mm512_set1_epi32(XLongInt::Base);
         const Vector raw = Tail ? _mm512_add_epi32(_mm512_maskz_loadu_epi32(TailLimbs, sum),
                                                    _mm512_maskz_loadu_epi32(TailLimbs, addend))
                                 : _mm512_add_epi32(_mm512_loadu_si512(sum), _mm512_loadu_si512(addend));
@@ -32,14 +39,15 @@ struct Avx512 {
         below = raw;
         // Below Base, raw - Base wraps to a huge unsigned value and the minimum keeps raw.
         Vector limbs = _mm512_min_epu32(raw, _mm512_sub_epi32(raw, base));
-        limbs = _mm512_mask_add_epi32(limbs, carryIn, limbs, _mm512_set1_epi32(1));
-        highest = _mm512_max_epu32(highest, limbs);
+        limbs = _mm512_mask_add_epi32(limbs, carryIn, limbs, one);
         if (Tail)
             _mm512_mask_storeu_epi32(sum, TailLimbs, limbs);
         else
             _mm512_storeu_si512(sum, limbs);
         return limbs;
     }
+
+    static KOLBRIN_AVX512 Vector Larger(Vector a, Vector b) { return _mm512_max_epu32(a, b); }
 
     template <bool Narrow>
     static KOLBRIN_AVX512 void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed)
@@ -56,12 +64,7 @@ struct Avx512 {
         }
     }
 
-    static KOLBRIN_AVX512 bool Missed(Vector highest)
-    {
-        return _mm512_cmpge_epu32_mask(highest, _mm512_set1_epi32(XLongInt::Base)) != 0;
-    }
-
-    static KOLBRIN_AVX512 unsigned NonZero(Vector limbs) { return _mm512_test_epi32_mask(limbs, limbs); }
+    KOLBRIN_AVX512 bool Missed(Vector highest) const { return _mm512_cmpge_epu32_mask(highest, base) != 0; }
 
     template <bool Narrow>
     static KOLBRIN_AVX512 std::uint64_t Total(Vector weighed)

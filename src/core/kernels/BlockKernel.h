@@ -7,20 +7,21 @@
 //
 //   using Vector;                        the register type
 //   static constexpr int Lanes;          32-bit limbs to a register
+//   Set();                               the constants of the blocks, made once
+//                                        for a row (see Opaque)
 //   static Vector Zero();
 //   template <bool Tail>
-//   static Vector AddBlock(std::int32_t* sum, const std::int32_t* addend,
-//                          Vector& below, Vector& highest);
+//   Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below) const;
 //       one block of Lanes limbs of sum += addend, each carry-in guessed from
 //       the raw sum below (see RepairCarries); `below` holds the previous
-//       block's raw sums, `highest` the largest limb so far. Tail: the block
-//       that reaches past the last limb. Returns the new limbs.
+//       block's raw sums. Tail: the block that reaches past the last limb.
+//       Returns the new limbs.
+//   static Vector Larger(Vector a, Vector b);  the larger limb of each lane
 //   template <bool Narrow>
 //   static void Weigh(Vector limbs, const std::uint32_t* weights, Vector& weighed);
 //       adds a block's limbs times their weights into the lanes of the weighed
 //       sum (32-bit ones for narrow weights, else 64-bit ones).
-//   static bool Missed(Vector highest);  whether a limb was left at Base
-//   static unsigned NonZero(Vector limbs);  a bit for each lane that is not 0
+//   bool Missed(Vector highest) const;   whether a limb was left at Base
 //   template <bool Narrow> static std::uint64_t Total(Vector weighed);
 //
 // Everything here carries the set's target attribute and lies in the including
@@ -35,6 +36,15 @@
 #define KOLBRIN_KERNEL_INLINE KOLBRIN_KERNEL_TARGET __attribute__((always_inline)) inline
 
 namespace {
+
+// A set's constant, made once for a row and kept in a register: where the
+// compiler sees its value, GCC builds it anew for every number.
+template <class Vector>
+KOLBRIN_KERNEL_INLINE Vector Opaque(Vector constant)
+{
+    asm("" : "+v"(constant));
+    return constant;
+}
 
 template <class Set>
 struct BlockKernel {
@@ -57,79 +67,45 @@ struct BlockKernel {
     // One block of the sum. Cut: the weights are 0 from the second block on
     // (see AddRowEither), and only the first block is weighed.
     template <bool Narrow, bool Cut, int Block>
-    static KOLBRIN_KERNEL_INLINE Vector AddBlockAt(XLongInt& sum, const XLongInt& addend, const LimbWeights& weights,
-                                                   Vector& below, Vector& weighed, Vector& highest)
+    static KOLBRIN_KERNEL_INLINE void AddBlockAt(const Set& set, XLongInt& sum, const XLongInt& addend,
+                                                 const LimbWeights& weights, Vector& below, Vector& weighed,
+                                                 Vector& highest)
     {
-        const Vector limbs = Set::template AddBlock<Block * Lanes == TailStart>(
-            sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, below, highest);
+        const Vector limbs = set.template AddBlock<Block * Lanes == TailStart>(
+            sum.Digits + Block * Lanes, addend.Digits + Block * Lanes, below);
+        highest = Block == 0 ? limbs : Set::Larger(highest, limbs);
         if (!Cut || Block == 0) {
             Set::template Weigh<Narrow>(limbs, weights.Of + Block * Lanes, weighed);
             InOrder(weighed);
         }
-        return limbs;
     }
 
-    // The given blocks one after the other; returns the last one's limbs.
+    // The given blocks one after the other.
     template <bool Narrow, bool Cut, int... Block>
-    static KOLBRIN_KERNEL_INLINE Vector AddBlocks(std::integer_sequence<int, Block...>, XLongInt& sum,
-                                                  const XLongInt& addend, const LimbWeights& weights, Vector& below,
-                                                  Vector& weighed, Vector& highest)
+    static KOLBRIN_KERNEL_INLINE void AddBlocks(std::integer_sequence<int, Block...>, const Set& set,
+                                                XLongInt& sum, const XLongInt& addend, const LimbWeights& weights,
+                                                Vector& below, Vector& weighed, Vector& highest)
     {
-        Vector limbs;
-        ((limbs = AddBlockAt<Narrow, Cut, Block>(sum, addend, weights, below, weighed, highest)), ...);
-        return limbs;
+        (AddBlockAt<Narrow, Cut, Block>(set, sum, addend, weights, below, weighed, highest), ...);
     }
 
     // sum += addend in a fixed number of blocks, unrolled: no loop counter, and
     // the running vectors stay in their registers. The last block holds limb
     // `top`.
     template <bool Narrow, bool Cut, int Blocks>
-    static KOLBRIN_KERNEL_INLINE std::uint64_t AddNumber(XLongInt& sum, const XLongInt& addend,
-                                                         const LimbWeights& weights, std::uint32_t top)
+    static KOLBRIN_KERNEL_INLINE std::uint64_t AddInBlocks(const Set& set, XLongInt& sum, const XLongInt& addend,
+                                                           const LimbWeights& weights, std::uint32_t top)
     {
-        if constexpr (Blocks > MaxBlocks) {
-            __builtin_unreachable();
-        } else {
-            Vector below = Set::Zero();
-            Vector weighed = Set::Zero();
-            Vector highest = Set::Zero();
-            const Vector limbs = AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), sum, addend,
-                                                        weights, below, weighed, highest);
-            if (Set::Missed(highest)) [[unlikely]]
-                return RepairCarries(sum, std::int32_t(top), weights);
-            // Limb `top` from the register, since reading it back would wait for
-            // the store.
-            sum.Count = std::int32_t(top + (Set::NonZero(limbs) >> (top % Lanes) & 1));
-            return Set::template Total<Narrow>(weighed);
-        }
-    }
-
-    // sum += addend, weighed, where `top`, the larger count, is below Capacity.
-    // Limb `top` is zero in both and receives the final carry, so the blocks run
-    // up to the one holding it. Neighbours in a row mostly take as many blocks,
-    // which keeps this switch predictable. top is unsigned and at most Capacity,
-    // so that the switch needs no range check.
-    template <bool Narrow, bool Cut>
-    static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(XLongInt& sum, const XLongInt& addend,
-                                                          const LimbWeights& weights, std::uint32_t top)
-    {
-        static_assert(XLongInt::Capacity / Lanes < MaxBlocks);
-        switch (top / Lanes) {
-        case 0: return AddNumber<Narrow, Cut, 1>(sum, addend, weights, top);
-        case 1: return AddNumber<Narrow, Cut, 2>(sum, addend, weights, top);
-        case 2: return AddNumber<Narrow, Cut, 3>(sum, addend, weights, top);
-        case 3: return AddNumber<Narrow, Cut, 4>(sum, addend, weights, top);
-        case 4: return AddNumber<Narrow, Cut, 5>(sum, addend, weights, top);
-        case 5: return AddNumber<Narrow, Cut, 6>(sum, addend, weights, top);
-        case 6: return AddNumber<Narrow, Cut, 7>(sum, addend, weights, top);
-        case 7: return AddNumber<Narrow, Cut, 8>(sum, addend, weights, top);
-        case 8: return AddNumber<Narrow, Cut, 9>(sum, addend, weights, top);
-        case 9: return AddNumber<Narrow, Cut, 10>(sum, addend, weights, top);
-        case 10: return AddNumber<Narrow, Cut, 11>(sum, addend, weights, top);
-        case 11: return AddNumber<Narrow, Cut, 12>(sum, addend, weights, top);
-        case 12: return AddNumber<Narrow, Cut, 13>(sum, addend, weights, top);
-        default: __builtin_unreachable();
-        }
+        Vector below = Set::Zero();
+        Vector weighed = Set::Zero();
+        Vector highest;
+        AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), set, sum, addend, weights, below, weighed,
+                               highest);
+        if (set.Missed(highest)) [[unlikely]]
+            return RepairCarries(sum, std::int32_t(top), weights);
+        // A full-length sum has no limb `top`: AddFullInBlocks sees its final carry.
+        sum.Count = std::int32_t(top + (top < XLongInt::Capacity && sum.Digits[top] != 0));
+        return Set::template Total<Narrow>(weighed);
     }
 
     // The blocks of a full-length sum, for AddFullInBlocks.
@@ -137,7 +113,50 @@ struct BlockKernel {
     static KOLBRIN_KERNEL_TARGET std::uint64_t AddWhole(XLongInt& sum, const XLongInt& addend,
                                                         const LimbWeights& weights)
     {
-        return AddWeighed<Narrow, Cut>(sum, addend, weights, XLongInt::Capacity);
+        return AddInBlocks<Narrow, Cut, MaxBlocks>(Set(), sum, addend, weights, XLongInt::Capacity);
+    }
+
+    // One number of the row in as many blocks as reach limb `top`. Only the
+    // longest numbers may need more limbs than a number holds; asked here, the
+    // question costs the others nothing.
+    template <bool Narrow, bool Cut, int Blocks>
+    static KOLBRIN_KERNEL_INLINE std::uint64_t AddNumber(const Set& set, XLongInt& sum, const XLongInt& addend,
+                                                         const LimbWeights& weights, std::uint32_t top)
+    {
+        if constexpr (Blocks > MaxBlocks)
+            __builtin_unreachable();
+        else if (Blocks == MaxBlocks && MayOverflow(top))
+            return AddFullInBlocks(AddWhole<Narrow, Cut>, sum, addend, weights);
+        else
+            return AddInBlocks<Narrow, Cut, Blocks>(set, sum, addend, weights, top);
+    }
+
+    // sum += addend, weighed, where `top` is the larger count. Below Capacity,
+    // limb `top` is zero in both and receives the final carry, so the blocks run
+    // up to the one holding it. Neighbours in a row mostly take as many blocks,
+    // which keeps this switch predictable. top is unsigned and at most Capacity,
+    // so that the switch needs no range check.
+    template <bool Narrow, bool Cut>
+    static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(const Set& set, XLongInt& sum, const XLongInt& addend,
+                                                          const LimbWeights& weights, std::uint32_t top)
+    {
+        static_assert(XLongInt::Capacity / Lanes < MaxBlocks);
+        switch (top / Lanes) {
+        case 0: return AddNumber<Narrow, Cut, 1>(set, sum, addend, weights, top);
+        case 1: return AddNumber<Narrow, Cut, 2>(set, sum, addend, weights, top);
+        case 2: return AddNumber<Narrow, Cut, 3>(set, sum, addend, weights, top);
+        case 3: return AddNumber<Narrow, Cut, 4>(set, sum, addend, weights, top);
+        case 4: return AddNumber<Narrow, Cut, 5>(set, sum, addend, weights, top);
+        case 5: return AddNumber<Narrow, Cut, 6>(set, sum, addend, weights, top);
+        case 6: return AddNumber<Narrow, Cut, 7>(set, sum, addend, weights, top);
+        case 7: return AddNumber<Narrow, Cut, 8>(set, sum, addend, weights, top);
+        case 8: return AddNumber<Narrow, Cut, 9>(set, sum, addend, weights, top);
+        case 9: return AddNumber<Narrow, Cut, 10>(set, sum, addend, weights, top);
+        case 10: return AddNumber<Narrow, Cut, 11>(set, sum, addend, weights, top);
+        case 11: return AddNumber<Narrow, Cut, 12>(set, sum, addend, weights, top);
+        case 12: return AddNumber<Narrow, Cut, 13>(set, sum, addend, weights, top);
+        default: __builtin_unreachable();
+        }
     }
 
     // The loop over the row is compiled with the number's body inlined, so
@@ -147,11 +166,10 @@ struct BlockKernel {
     static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                              std::uint64_t* weighed)
     {
+        const Set set;
         for (std::int32_t n = last; n >= 1; --n) {
             const auto top = std::uint32_t(std::max(row[n].Count, row[n - 1].Count));
-            weighed[n] = MayOverflow(top)
-                             ? AddFullInBlocks(AddWhole<Narrow, Cut>, row[n], row[n - 1], weights)
-                             : AddWeighed<Narrow, Cut>(row[n], row[n - 1], weights, top);
+            weighed[n] = AddWeighed<Narrow, Cut>(set, row[n], row[n - 1], weights, top);
         }
         weighed[0] = Weighed(row[0], weights);
     }
