@@ -216,13 +216,21 @@ std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights)
 
 std::uint64_t RepairCarries(XLongInt& sum, std::int32_t top, const LimbWeights& weights)
 {
-    std::int32_t carry = 0;
-    for (std::int32_t k = 0; k < std::min(top + 1, XLongInt::Capacity); ++k) {
-        const std::int32_t limb = sum.Digits[k] + carry;
-        carry = limb >= XLongInt::Base;
-        sum.Digits[k] = limb - carry * XLongInt::Base;
+    // A limb left at Base got its carry from a raw sum below Base, so the limb
+    // above it is below Base and takes the carry. A chain of such limbs is found
+    // one by one, going up; no carry runs from limb to limb in between.
+    constexpr std::int32_t last = XLongInt::Capacity - 1;
+    for (std::int32_t k = 0; k < std::min(top, last); ++k)
+        if (sum.Digits[k] == XLongInt::Base) {
+            sum.Digits[k] = 0;
+            ++sum.Digits[k + 1];
+        }
+    std::int32_t carriedOut = 0;
+    if (top == XLongInt::Capacity && sum.Digits[last] == XLongInt::Base) {
+        sum.Digits[last] = 0;
+        carriedOut = 1;
     }
-    sum.Count = top < XLongInt::Capacity ? top + sum.Digits[top] : top + carry;
+    sum.Count = top < XLongInt::Capacity ? top + sum.Digits[top] : top + carriedOut;
     return sum.Count > XLongInt::Capacity ? 0 : Weighed(sum, weights);
 }
 
