@@ -3,11 +3,12 @@
 #include "Exceptions.h"
 
 #include <algorithm>
+#include <bit>
 
 Modulus::Modulus(std::int32_t d, const Kernels& kernels)
     : divisor_(d < 0 ? std::uint64_t(-std::int64_t{d}) : std::uint64_t(d))
     , reducer_(divisor_ == 0 ? 1 : divisor_)
-    , reduceAll_(kernels.Reduce)
+    , reduceAll_(std::has_single_bit(reducer_.Value) ? ReduceAllByMask : kernels.Reduce)
     , addRowWeighed_(kernels.AddRow)
 {
     // d = 0 gets no weights: the remainder of a non-empty number raises anyway.

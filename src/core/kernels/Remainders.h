@@ -34,6 +34,9 @@ using ReduceAll = void (*)(std::uint64_t* values, std::int32_t count, const Divi
 // Plain C++ that the compiler turns into vector code for the baseline processor.
 void ReduceAllPortable(std::uint64_t* values, std::int32_t count, const Divisor& d);
 
+// For a power of two d: the low bits, in plain C++.
+void ReduceAllByMask(std::uint64_t* values, std::int32_t count, const Divisor& d);
+
 // Four values at a time with AVX2; nullptr where the processor lacks it.
 ReduceAll ReduceAllAvx2();
 
