@@ -102,7 +102,8 @@ struct BlockKernel {
         AddBlocks<Narrow, Cut>(std::make_integer_sequence<int, Blocks>(), set, sum, addend, weights, below, weighed,
                                highest);
         if (set.Missed(highest)) [[unlikely]]
-            return RepairCarries(sum, std::int32_t(top), weights);
+            return top < XLongInt::Capacity ? Repair<Narrow, Cut>(sum, weights, top)
+                                            : RepairCarries(sum, std::int32_t(top), weights);
         // A full-length sum has no limb `top`: AddFullInBlocks sees its final carry.
         sum.Count = std::int32_t(top + (top < XLongInt::Capacity && sum.Digits[top] != 0));
         return Set::template Total<Narrow>(weighed);
@@ -114,6 +115,24 @@ struct BlockKernel {
                                                         const LimbWeights& weights)
     {
         return AddInBlocks<Narrow, Cut, MaxBlocks>(Set(), sum, addend, weights, XLongInt::Capacity);
+    }
+
+    // Carries each limb left at Base on (see RepairCarries) by adding nothing in
+    // blocks, where a scalar loop would wait for the stores that the blocks just
+    // made. A chain of such limbs, missed again, is left to RepairCarries.
+    template <bool Narrow, bool Cut>
+    static KOLBRIN_KERNEL_TARGET __attribute__((noinline)) std::uint64_t Repair(XLongInt& sum,
+                                                                                const LimbWeights& weights,
+                                                                                std::uint32_t top)
+    {
+        static const XLongInt nothing = [] {
+            XLongInt zero;
+            ClearUnused(zero);
+            return zero;
+        }();
+        const std::uint64_t weighed = AddWhole<Narrow, Cut>(sum, nothing, weights);
+        sum.Count = std::int32_t(top + (sum.Digits[top] != 0));
+        return weighed;
     }
 
     // One number of the row in as many blocks as reach limb `top`. Only the
