@@ -150,45 +150,57 @@ struct BlockKernel {
             return AddInBlocks<Narrow, Cut, Blocks>(set, sum, addend, weights, top);
     }
 
-    // sum += addend, weighed, where `top` is the larger count. Below Capacity,
-    // limb `top` is zero in both and receives the final carry, so the blocks run
-    // up to the one holding it. Neighbours in a row mostly take as many blocks,
-    // which keeps this switch predictable. top is unsigned and at most Capacity,
-    // so that the switch needs no range check.
-    template <bool Narrow, bool Cut>
-    static KOLBRIN_KERNEL_INLINE std::uint64_t AddWeighed(const Set& set, XLongInt& sum, const XLongInt& addend,
-                                                          const LimbWeights& weights, std::uint32_t top)
+    // The larger count of row[n] and row[n - 1]. Below Capacity, limb `top` is
+    // zero in both and receives the final carry, so the blocks run up to the one
+    // holding it.
+    static KOLBRIN_KERNEL_INLINE std::uint32_t Top(const XLongInt* row, std::int32_t n)
     {
-        static_assert(XLongInt::Capacity / Lanes < MaxBlocks);
-        switch (top / Lanes) {
-        case 0: return AddNumber<Narrow, Cut, 1>(set, sum, addend, weights, top);
-        case 1: return AddNumber<Narrow, Cut, 2>(set, sum, addend, weights, top);
-        case 2: return AddNumber<Narrow, Cut, 3>(set, sum, addend, weights, top);
-        case 3: return AddNumber<Narrow, Cut, 4>(set, sum, addend, weights, top);
-        case 4: return AddNumber<Narrow, Cut, 5>(set, sum, addend, weights, top);
-        case 5: return AddNumber<Narrow, Cut, 6>(set, sum, addend, weights, top);
-        case 6: return AddNumber<Narrow, Cut, 7>(set, sum, addend, weights, top);
-        case 7: return AddNumber<Narrow, Cut, 8>(set, sum, addend, weights, top);
-        case 8: return AddNumber<Narrow, Cut, 9>(set, sum, addend, weights, top);
-        case 9: return AddNumber<Narrow, Cut, 10>(set, sum, addend, weights, top);
-        case 10: return AddNumber<Narrow, Cut, 11>(set, sum, addend, weights, top);
-        case 11: return AddNumber<Narrow, Cut, 12>(set, sum, addend, weights, top);
-        case 12: return AddNumber<Narrow, Cut, 13>(set, sum, addend, weights, top);
-        default: __builtin_unreachable();
-        }
+        return std::uint32_t(std::max(row[n].Count, row[n - 1].Count));
     }
 
-    // The loop over the row is compiled with the number's body inlined, so
-    // nothing is called per coefficient and consecutive ones overlap in the
-    // processor.
+    // The numbers from row[n] on to the left that take `Blocks` blocks, each
+    // row[n] += row[n - 1]. Returns the next n to add, 0 at the row's end.
+    template <bool Narrow, bool Cut, int Blocks>
+    static KOLBRIN_KERNEL_INLINE std::int32_t AddRun(const Set& set, XLongInt* row, std::int32_t n,
+                                                     const LimbWeights& weights, std::uint64_t* weighed)
+    {
+        for (; n >= 1; --n) {
+            const std::uint32_t top = Top(row, n);
+            if (top / Lanes != Blocks - 1)
+                break;
+            weighed[n] = AddNumber<Narrow, Cut, Blocks>(set, row[n], row[n - 1], weights, top);
+        }
+        return n;
+    }
+
+    // Neighbours in a row mostly take as many blocks: the row goes in runs of
+    // them, each in a loop of its own with the number's body inlined, so nothing
+    // is called or looked up per coefficient and consecutive ones overlap in the
+    // processor. top is unsigned and at most Capacity, so that the switch needs
+    // no range check.
     template <bool Narrow, bool Cut>
     static KOLBRIN_KERNEL_TARGET void AddRow(XLongInt* row, std::int32_t last, const LimbWeights& weights,
                                              std::uint64_t* weighed)
     {
+        static_assert(XLongInt::Capacity / Lanes < MaxBlocks);
         const Set set;
-        for (std::int32_t n = last; n >= 1; --n) {
-            const auto top = std::uint32_t(std::max(row[n].Count, row[n - 1].Count));
-            weighed[n] = AddWeighed<Narrow, Cut>(set, row[n], row[n - 1], weights, top);
+        for (std::int32_t n = last; n >= 1;) {
+            switch (Top(row, n) / Lanes) {
+            case 0: n = AddRun<Narrow, Cut, 1>(set, row, n, weights, weighed); break;
+            case 1: n = AddRun<Narrow, Cut, 2>(set, row, n, weights, weighed); break;
+            case 2: n = AddRun<Narrow, Cut, 3>(set, row, n, weights, weighed); break;
+            case 3: n = AddRun<Narrow, Cut, 4>(set, row, n, weights, weighed); break;
+            case 4: n = AddRun<Narrow, Cut, 5>(set, row, n, weights, weighed); break;
+            case 5: n = AddRun<Narrow, Cut, 6>(set, row, n, weights, weighed); break;
+            case 6: n = AddRun<Narrow, Cut, 7>(set, row, n, weights, weighed); break;
+            case 7: n = AddRun<Narrow, Cut, 8>(set, row, n, weights, weighed); break;
+            case 8: n = AddRun<Narrow, Cut, 9>(set, row, n, weights, weighed); break;
+            case 9: n = AddRun<Narrow, Cut, 10>(set, row, n, weights, weighed); break;
+            case 10: n = AddRun<Narrow, Cut, 11>(set, row, n, weights, weighed); break;
+            case 11: n = AddRun<Narrow, Cut, 12>(set, row, n, weights, weighed); break;
+            case 12: n = AddRun<Narrow, Cut, 13>(set, row, n, weights, weighed); break;
+            default: __builtin_unreachable();
+            }
         }
         weighed[0] = Weighed(row[0], weights);
     }
