@@ -36,8 +36,24 @@ snapshot() {
 }
 snapshot >"$work/before"
 
-# usage: msiexec /i|/x MSI, with exit code that of msiexec
-msiexec() { wine msiexec "$1" "$(winepath -w "$2")" /qn; }
+# usage: msiexec /i|/x MSI, with exit code that of msiexec, which writes its log
+# to $work/msiexec.log
+msiexec() {
+    rm -f "$work/msiexec.log"
+    wine msiexec "$1" "$(winepath -w "$2")" /qn /l*v "$(winepath -w "$work/msiexec.log")"
+}
+
+# Fails with the errors and the end of msiexec's log, which say what went wrong.
+msi_fail() {
+    if [ -f "$work/msiexec.log" ]; then
+        echo "msiexec's log, its errors and its end:"
+        tr -d '\000\r' <"$work/msiexec.log" | grep -iE 'error|fail|return value [^1]' | tail -n 20
+        tr -d '\000\r' <"$work/msiexec.log" | tail -n 3
+    else
+        echo "msiexec wrote no log"
+    fi >&2
+    fail "$@"
+}
 
 # "KEY|NAME|VALUE" for each value below a registry key.
 registry() {
@@ -90,7 +106,7 @@ check_removed() {
     diff "$work/before" <(snapshot) || fail "the removal left (>) or took (<) these behind"
 }
 
-msiexec /i "$msi" || fail "msiexec /i ended with $?"
+msiexec /i "$msi" || msi_fail "msiexec /i ended with $?"
 check_installed "$version"
 
 # The shortcut opened as the Start menu does; start only finds it by its C: path.
@@ -117,21 +133,21 @@ done
 xdotool windowactivate --sync "$window"
 esc_ends_program "$app"
 
-msiexec /i "$msi" || fail "installing the same MSI again ended with $?"
+msiexec /i "$msi" || msi_fail "installing the same MSI again ended with $?"
 check_installed "$version"
 
-msiexec /x "$msi" || fail "msiexec /x ended with $?"
+msiexec /x "$msi" || msi_fail "msiexec /x ended with $?"
 check_removed
 
 # A later version: the same source with the last number one higher.
 later=${version%.*}.$(( ${version##*.} + 1 ))
 (cd "$stage" && wixl --arch x64 --define Version="$later" --output "$work/later.msi" "$wxs")
-msiexec /i "$msi" || fail "msiexec /i ended with $?"
-msiexec /i "$work/later.msi" || fail "installing version $later over $version ended with $?"
+msiexec /i "$msi" || msi_fail "msiexec /i ended with $?"
+msiexec /i "$work/later.msi" || msi_fail "installing version $later over $version ended with $?"
 check_installed "$later"
 msiexec /i "$msi" && fail "version $version installed over $later"
 check_installed "$later"
-msiexec /x "$work/later.msi" || fail "msiexec /x of version $later ended with $?"
+msiexec /x "$work/later.msi" || msi_fail "msiexec /x of version $later ended with $?"
 check_removed
 
 echo "PASS: installed, started from its shortcut, installed again, upgraded to $later in place and removed without a trace"
