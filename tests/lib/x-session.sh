@@ -55,6 +55,8 @@ start_jwm() {
 esc_ends_program() {
     xdotool key Escape
     local status=0
+    # A program that hangs as it ends would hold the test until ctest gives up.
+    timeout 30 tail --pid="$1" -f /dev/null || fail "the program had not ended 30 s after Esc"
     wait "$1" || status=$?
     [ "$status" -eq 0 ] || fail "the program ended with exit code $status"
 }

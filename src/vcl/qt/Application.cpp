@@ -11,6 +11,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 
 TApplication* Application = nullptr;
 
@@ -66,6 +69,15 @@ void TApplication::Run()
         return;
     forms_.front()->Show();
     QApplication::exec();
+    // Qt 6.4's Wayland client can hang as the application object closes its
+    // connection to the compositor: the event thread waits for a read that never
+    // ends, and the destructor waits for that thread, with the window long gone.
+    // Nothing is left to do or to save once the window has closed, so on Wayland
+    // the process ends here.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 }
 
 void TApplication::Warn(const std::string& what)

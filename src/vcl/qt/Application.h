@@ -50,7 +50,8 @@ public:
         Adopt(std::move(form));
     }
 
-    // Shows the main window and handles events until it is closed.
+    // Shows the main window and handles events until it is closed. On Wayland the
+    // process ends there (see Application.cpp).
     void Run();
 
     // Calls an event handler the way the message loop does (DispatchEventHandler):
