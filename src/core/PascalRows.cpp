@@ -1,18 +1,8 @@
 #include "PascalRows.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
-
-// The empty number with every limb zero. The row starts as copies of it, so its
-// numbers have the zeros above their counts that Modulus::AddRow needs.
-XLongInt ZeroLimbs()
-{
-    XLongInt zero;
-    std::fill_n(zero.Digits, XLongInt::Capacity, 0);
-    return zero;
-}
 
 // The largest row array that a finished triangle left on this thread. Freed, a
 // block of that size mostly goes back to the system, from glibc's heap and
@@ -24,7 +14,9 @@ thread_local std::vector<XLongInt> keptRow;
 std::vector<XLongInt> ZeroRow(std::size_t count)
 {
     std::vector<XLongInt> row = std::exchange(keptRow, {});
-    // Copies made anew: assigning a number would take only its limbs in use.
+    // Copies of the empty number with every limb zero, made anew: assigning a
+    // number would take only its limbs in use, and Modulus::AddRow needs the
+    // zeros above the counts.
     row.clear();
     row.resize(count, ZeroLimbs());
     return row;

@@ -206,6 +206,13 @@ void ClearUnused(XLongInt& x)
     std::fill(x.Digits + x.Count, x.Digits + XLongInt::Capacity, 0);
 }
 
+XLongInt ZeroLimbs()
+{
+    XLongInt zero;
+    ClearUnused(zero);
+    return zero;
+}
+
 std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights)
 {
     std::uint64_t weighed = 0;

@@ -52,6 +52,9 @@ AddRowWeighed AddRowWeighedAvx512();
 // Zeros at Count and above, as a row for AddRowWeighed needs them.
 void ClearUnused(XLongInt& x);
 
+// The empty number with every limb zero.
+XLongInt ZeroLimbs();
+
 // Σ x.Digits[k] · weights.Of[k] over the limbs of x below weights.ZeroFrom.
 std::uint64_t Weighed(const XLongInt& x, const LimbWeights& weights);
 

@@ -125,11 +125,7 @@ struct BlockKernel {
                                                                                 const LimbWeights& weights,
                                                                                 std::uint32_t top)
     {
-        static const XLongInt nothing = [] {
-            XLongInt zero;
-            ClearUnused(zero);
-            return zero;
-        }();
+        static const XLongInt nothing = ZeroLimbs();
         const std::uint64_t weighed = AddWhole<Narrow, Cut>(sum, nothing, weights);
         sum.Count = std::int32_t(top + (sum.Digits[top] != 0));
         return weighed;
