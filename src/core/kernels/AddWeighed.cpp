@@ -1,6 +1,7 @@
 #include "AddWeighed.h"
 
 #include <algorithm>
+#include <bit>
 #include <type_traits>
 #include <utility>
 
@@ -11,6 +12,14 @@ namespace {
 // limb's carry-in from the raw sum below it, and in place that limb is overwritten
 // before the next one reads it.
 using RawSums = std::int32_t[XLongInt::Capacity + 1];
+
+// The block forms read and write their buffers one place up, so that many of the
+// vector accesses straddle 16 bytes. One that also straddles a 4 KiB page is far
+// slower on x86-64: the whole triangle took up to 15 % longer where the stack put
+// the narrow steps across a page. Aligned to a power of two at least its size, a
+// buffer lies within one page wherever the stack puts it.
+template <class Buffer>
+constexpr std::size_t WithinOnePage = std::bit_ceil(sizeof(Buffer));
 
 // The loops below are written for the compiler to vectorise at the baseline: the
 // operands do not overlap, the weights are read in whole vectors, and the bound is
@@ -60,7 +69,7 @@ struct Weighing {
 Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict addend,
                  const std::uint32_t* __restrict weights, std::int32_t end)
 {
-    alignas(64) RawSums raw;
+    alignas(WithinOnePage<RawSums>) RawSums raw;
     RawSumsOf(sum, addend, end, raw);
     std::uint64_t weighed = 0;
     std::uint32_t missed = 0;
@@ -78,12 +87,18 @@ Weighing AddWide(std::int32_t* __restrict sum, const std::int32_t* __restrict ad
 // carrying and Addend[k + 1] limb k of the addend, for limbs 0 … End − 1. A row's
 // addend is the next step's sum, so each step makes the next one's from its
 // addend and the number below it, and every number is narrowed once.
-// Both arrays start a cache line, as the numbers do, wherever the stack puts them.
+// Both arrays start a cache line, as the numbers do.
 struct NarrowStep {
     alignas(64) std::int16_t Raw[XLongInt::Capacity + 1];
     alignas(64) std::int16_t Addend[XLongInt::Capacity + 1];
     std::int32_t End;
 };
+
+// This step's and the next one's, made during this one.
+struct NarrowSteps {
+    NarrowStep Of[2];
+};
+static_assert(WithinOnePage<NarrowSteps> <= 4096);
 
 // Narrow blocks of 8 from limb 96 on would reach past the last limb.
 constexpr std::int32_t NarrowReach = XLongInt::Capacity / 8 * 8;
@@ -157,10 +172,9 @@ std::uint64_t Settle(XLongInt& sum, std::int32_t top, Weighing w, const LimbWeig
 template <int Pieces>
 void AddRowInPieces(XLongInt* row, std::int32_t last, const LimbWeights& weights, std::uint64_t* weighed)
 {
-    // This step's narrow form and the next one's, made during this one.
-    NarrowStep steps[2];
-    NarrowStep* step = &steps[0];
-    NarrowStep* next = &steps[1];
+    alignas(WithinOnePage<NarrowSteps>) NarrowSteps steps;
+    NarrowStep* step = &steps.Of[0];
+    NarrowStep* next = &steps.Of[1];
     step->End = 0;
     for (std::int32_t n = last; n >= 1; --n) {
         XLongInt& sum = row[n];
