@@ -13,11 +13,12 @@ namespace {
 // before the next one reads it.
 using RawSums = std::int32_t[XLongInt::Capacity + 1];
 
-// The block forms read and write their buffers one place up, so that many of the
-// vector accesses straddle 16 bytes. One that also straddles a 4 KiB page is far
-// slower on x86-64: the whole triangle took up to 15 % longer where the stack put
-// the narrow steps across a page. Aligned to a power of two at least its size, a
-// buffer lies within one page wherever the stack puts it.
+// The block forms read and write their buffers one place up: the vector accesses
+// are unaligned, and every fourth straddles two cache lines. One that also
+// straddles a 4 KiB page is far slower on x86-64; the whole triangle took up to
+// 15 % longer where the stack put the narrow steps across a page. Aligned to a
+// power of two at least its size, a buffer lies within one page wherever the
+// stack puts it.
 template <class Buffer>
 constexpr std::size_t WithinOnePage = std::bit_ceil(sizeof(Buffer));
 
