@@ -4,8 +4,12 @@
 #   install-deps.sh package   that and building its Debian package
 #   install-deps.sh windows   cross-building the Windows program and packing it
 #                             (its icon is drawn by a tool built with Qt here)
+#   install-deps.sh web       building the core for WebAssembly and running it
+#                             under node (emcc needs NODE_PATH=/usr/share/nodejs,
+#                             which cmake/wasm.cmake sets)
 #   install-deps.sh tests     all that and building and running every test,
-#                             benchmark and fuzzer, the Windows ones under Wine
+#                             benchmark and fuzzer, the Windows ones under Wine,
+#                             the WebAssembly ones under node
 #   install-deps.sh fresh-machine   what fresh-machine-test.sh needs on the machine
 #                             that hosts the new one
 set -euo pipefail
@@ -29,15 +33,17 @@ tests=(
     g++-aarch64-linux-gnu qemu-user
     wine wine64 fonts-wine unzip
 )
+web=(cmake ninja-build emscripten)
 fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in
     "") packages=("${program[@]}") ;;
     package) packages=("${program[@]}" "${package[@]}") ;;
     windows) packages=("${windows[@]}") ;;
-    tests) packages=("${program[@]}" "${package[@]}" "${windows[@]}" "${tests[@]}") ;;
+    web) packages=("${web[@]}") ;;
+    tests) packages=("${program[@]}" "${package[@]}" "${windows[@]}" "${web[@]}" "${tests[@]}") ;;
     fresh-machine) packages=("${fresh_machine[@]}") ;;
-    *) echo "usage: install-deps.sh [package|windows|tests|fresh-machine]" >&2; exit 2 ;;
+    *) echo "usage: install-deps.sh [package|windows|web|tests|fresh-machine]" >&2; exit 2 ;;
 esac
 
 missing=()
