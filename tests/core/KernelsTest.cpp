@@ -48,7 +48,7 @@ TEST(KernelChoice, UnknownNamesAreRefusedForTheFastestSet)
         const KernelChoice choice = ChooseKernels(name);
         EXPECT_STREQ(choice.Set.Name, Fastest());
         EXPECT_EQ(choice.Refusal,
-                  std::string("KOLBRIN_KERNELS=") + name + ": no such kernel set (avx512, avx2, portable)");
+                  std::string("KOLBRIN_KERNELS=") + name + ": no such kernel set (avx512, avx2, simd128, portable)");
     }
 }
 

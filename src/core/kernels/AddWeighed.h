@@ -49,6 +49,10 @@ AddRowWeighed AddRowWeighedAvx2();
 // Sixteen limbs at a time with AVX-512; nullptr where the processor lacks it.
 AddRowWeighed AddRowWeighedAvx512();
 
+// Eight limbs at a time in two registers of WebAssembly's 128-bit SIMD; nullptr
+// outside a WebAssembly build with it.
+AddRowWeighed AddRowWeighedSimd128();
+
 // Zeros at Count and above, as a row for AddRowWeighed needs them.
 void ClearUnused(XLongInt& x);
 

@@ -22,9 +22,15 @@ struct Avx2 {
     const Vector belowBase;  // Base - 1
 
     KOLBRIN_AVX2 Avx2()
-        : base(Opaque(_mm256_set1_epi32(XLongInt::Base)))
-        , belowBase(Opaque(_mm256_set1_epi32(XLongInt::Base - 1)))
+        : base(Held(_mm256_set1_epi32(XLongInt::Base)))
+        , belowBase(Held(_mm256_set1_epi32(XLongInt::Base - 1)))
     {
+    }
+
+    static KOLBRIN_AVX2 Vector Held(Vector v)
+    {
+        asm("" : "+v"(v));
+        return v;
     }
 
     static KOLBRIN_AVX2 Vector Zero() { return _mm256_setzero_si256(); }

@@ -22,9 +22,15 @@ struct Avx512 {
     const Vector one;
 
     KOLBRIN_AVX512 Avx512()
-        : base(Opaque(_mm512_set1_epi32(XLongInt::Base)))
-        , one(Opaque(_mm512_set1_epi32(1)))
+        : base(Held(_mm512_set1_epi32(XLongInt::Base)))
+        , one(Held(_mm512_set1_epi32(1)))
     {
+    }
+
+    static KOLBRIN_AVX512 Vector Held(Vector v)
+    {
+        asm("" : "+v"(v));
+        return v;
     }
 
     static KOLBRIN_AVX512 Vector Zero() { return _mm512_setzero_si512(); }

@@ -1,14 +1,19 @@
 #pragma once
 
-// The weighed row addition in vector blocks, shared by the x86 kernel sets. Each
+// The weighed row addition in vector blocks, shared by the vector kernel sets. Each
 // set's file defines KOLBRIN_KERNEL_TARGET, its target attribute, includes this
 // header and gives BlockKernel what differs between instruction sets, as a class
 // Set with:
 //
-//   using Vector;                        the register type
-//   static constexpr int Lanes;          32-bit limbs to a register
+//   using Vector;                        the register type, or a pair of them
+//   static constexpr int Lanes;          32-bit limbs to a Vector
 //   Set();                               the constants of the blocks, made once
-//                                        for a row (see Opaque)
+//                                        for a row and passed through Held
+//   static Vector Held(Vector v);        v, which the compiler cannot see
+//                                        through (an empty asm statement on the
+//                                        vector's registers): a constant so held
+//                                        stays in its register, where GCC would
+//                                        build it anew for every number
 //   static Vector Zero();
 //   template <bool Tail>
 //   Vector AddBlock(std::int32_t* sum, const std::int32_t* addend, Vector& below) const;
@@ -37,15 +42,6 @@
 
 namespace {
 
-// A set's constant, made once for a row and kept in a register: where the
-// compiler sees its value, GCC builds it anew for every number.
-template <class Vector>
-KOLBRIN_KERNEL_INLINE Vector Opaque(Vector constant)
-{
-    asm("" : "+v"(constant));
-    return constant;
-}
-
 template <class Set>
 struct BlockKernel {
     using Vector = typename Set::Vector;
@@ -62,7 +58,7 @@ struct BlockKernel {
     // registers than there are, and spill them to the stack, where loads of 32
     // and 64 bytes cross cache lines when the stack is aligned to only 16 (as
     // GCC leaves it on Windows).
-    static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { asm("" : "+v"(weighed)); }
+    static KOLBRIN_KERNEL_INLINE void InOrder(Vector& weighed) { weighed = Set::Held(weighed); }
 
     // One block of the sum. Cut: the weights are 0 from the second block on
     // (see AddRowEither), and only the first block is weighed.

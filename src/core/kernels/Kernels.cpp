@@ -3,11 +3,12 @@
 #include <cstdlib>
 #include <string_view>
 
-const std::array<Kernels, 3>& KernelSets()
+const std::array<Kernels, 4>& KernelSets()
 {
-    static const std::array<Kernels, 3> sets = {{
+    static const std::array<Kernels, 4> sets = {{
         {"avx512", AddRowWeighedAvx512(), ReduceAllAvx512()},
         {"avx2", AddRowWeighedAvx2(), ReduceAllAvx2()},
+        {"simd128", AddRowWeighedSimd128(), ReduceAllSimd128()},
         {"portable", AddRowWeighedPortable, ReduceAllPortable},
     }};
     return sets;
@@ -29,7 +30,10 @@ KernelChoice ChooseKernels(const char* name)
             return set.Available() ? KernelChoice{set, {}}
                                    : KernelChoice{fastest, std::string("KOLBRIN_KERNELS=") + name +
                                                                ": this processor lacks the instructions of that set"};
-    return {fastest, std::string("KOLBRIN_KERNELS=") + name + ": no such kernel set (avx512, avx2, portable)"};
+    std::string names;
+    for (const Kernels& set : KernelSets())
+        names += (names.empty() ? "" : ", ") + std::string(set.Name);
+    return {fastest, std::string("KOLBRIN_KERNELS=") + name + ": no such kernel set (" + names + ")"};
 }
 
 const KernelChoice& ProcessKernels()

@@ -16,8 +16,9 @@ struct Kernels {
     bool Available() const { return AddRow != nullptr && Reduce != nullptr; }
 };
 
-// Every set by name, fastest first: avx512, avx2, portable. The last runs anywhere.
-const std::array<Kernels, 3>& KernelSets();
+// Every set by name, fastest first: avx512, avx2, simd128 (WebAssembly's),
+// portable. The last runs anywhere.
+const std::array<Kernels, 4>& KernelSets();
 
 struct KernelChoice {
     Kernels Set;

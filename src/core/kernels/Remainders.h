@@ -43,6 +43,10 @@ ReduceAll ReduceAllAvx2();
 // Eight values at a time with AVX-512; nullptr where the processor lacks it.
 ReduceAll ReduceAllAvx512();
 
+// Two values at a time in WebAssembly's 128-bit SIMD; nullptr outside a
+// WebAssembly build with it.
+ReduceAll ReduceAllSimd128();
+
 // The remainders in doubles alone, `Lanes` values at a time, for vector units
 // without conversions between 64-bit integers and doubles. Both conversions go
 // through 2^52 + v, whose low mantissa bits are v for an integer 0 ≤ v < 2^52.
