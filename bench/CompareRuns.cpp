@@ -7,8 +7,8 @@
 // one's median time is printed with its ratio to GMP's. KOLBRIN_KERNELS keeps to
 // one set; one that is unknown or that the processor lacks ends it with 2.
 //
-// The Windows build has no GMP to link: there it prints the times alone, for
-// wine-runs.sh to set beside the Linux build's.
+// The Windows and WebAssembly builds have no GMP to link: there it prints the
+// times alone, for wine-runs.sh and wasm-runs.sh to set beside the Linux build's.
 
 #include "Kernels.h"
 #include "OffscreenWindow.h"
