@@ -13,6 +13,8 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # browser mid-run needs Asyncify, which links only with these.
 set(CMAKE_CXX_FLAGS_INIT "-msimd128 -fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/wasm-bit-cast.h")
 # The tools and tests read and write the real file system, exit with their
-# status, and see node's environment (KOLBRIN_KERNELS among it).
-set(CMAKE_EXE_LINKER_FLAGS_INIT
-    "-msimd128 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm-node-env.js")
+# status, and see node's environment (KOLBRIN_KERNELS among it). A page for a
+# browser undoes the first two on its own target (a later -s setting wins); the
+# environment's copy does nothing outside node.
+string(JOIN " " CMAKE_EXE_LINKER_FLAGS_INIT -msimd128 -fexceptions -sALLOW_MEMORY_GROWTH=1
+       -sNODERAWFS=1 -sEXIT_RUNTIME=1 --pre-js ${CMAKE_CURRENT_LIST_DIR}/wasm-node-env.js)

@@ -41,6 +41,14 @@ TEST(KernelChoice, EverySetByNameOrRefusedWhereTheProcessorLacksIt)
     }
 }
 
+#if defined(__wasm_simd128__)
+// Were the set missing from this build, its kernel tests would only be skipped.
+TEST(KernelChoice, WebAssemblyWithSimdTakesTheSimd128Set)
+{
+    EXPECT_STREQ(ChooseKernels(nullptr).Set.Name, "simd128");
+}
+#endif
+
 TEST(KernelChoice, UnknownNamesAreRefusedForTheFastestSet)
 {
     for (const char* name : {"sse2", "AVX2", "avx2 ", "portable,avx2"}) {
