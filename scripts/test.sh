@@ -37,4 +37,5 @@ ctest --test-dir build-aarch64 --output-on-failure --timeout 900
 cmake -S . -B build-wasm -G Ninja -DKOLBRIN_UI=none -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm.cmake"
 cmake --build build-wasm
-ctest --test-dir build-wasm --output-on-failure --timeout 900
+# Starting node takes most of each case's time: side by side they take seconds.
+ctest --test-dir build-wasm --output-on-failure --timeout 900 --parallel "$(nproc)"
