@@ -65,9 +65,11 @@ concept Events = std::derived_from<Component, Object> && std::derived_from<Form,
                  && std::constructible_from<Form, Component*>
                  && requires(Form* form, void (Form::*handler)(Object*)) { Bind(form, &Form::OnCreate, form, handler); };
 
+// Made once, first thing, from main's arguments.
 template <class T, class Form, class Picture>
-concept Application = requires(T& app, const T& constApp, const std::string& text, const Exception& e,
-                               const std::function<void()>& handler, Form*& form, const Picture& picture) {
+concept Application = std::constructible_from<T, int&, char**>
+                      && requires(T& app, const T& constApp, const std::string& text, const Exception& e,
+                                  const std::function<void()>& handler, Form*& form, const Picture& picture) {
     { constApp.Title() } -> std::same_as<std::string>;
     { app.SetTitle(text) } -> std::same_as<void>;
     // The icon of every window, in 16 and in 32 pixels.

@@ -45,29 +45,34 @@ private:
     void MessageLoop(Form& main) override { steps.push_back("loop " + std::to_string(main.number)); }
 };
 
-TEST(ApplicationBase, FormIsAdoptedBeforeItsCreationEvent)
-{
+// An application with two forms made.
+struct TwoForms {
+    TwoForms()
+    {
+        app.CreateForm(first);
+        app.CreateForm(second);
+    }
+
     Application app;
     Form* first = nullptr;
     Form* second = nullptr;
-    app.CreateForm(first);
-    app.CreateForm(second);
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(first->number, 1);
+};
+
+TEST(ApplicationBase, FormIsAdoptedBeforeItsCreationEvent)
+{
+    const TwoForms made;
+    ASSERT_NE(made.first, nullptr);
+    ASSERT_NE(made.second, nullptr);
+    EXPECT_EQ(made.first->number, 1);
     EXPECT_EQ(steps, (std::vector<std::string>{"coming", "construct 1", "adopt 1 as main", "create 1", "coming",
                                                "construct 2", "adopt 2", "create 2"}));
 }
 
 TEST(ApplicationBase, RunShowsTheFirstFormAndLoopsOnIt)
 {
-    Application app;
-    Form* first = nullptr;
-    Form* second = nullptr;
-    app.CreateForm(first);
-    app.CreateForm(second);
+    TwoForms made;
     steps.clear();
-    app.Run();
+    made.app.Run();
     EXPECT_EQ(steps, (std::vector<std::string>{"show 1", "loop 1"}));
 }
 
