@@ -1,22 +1,50 @@
 #pragma once
 
-// What every backend of the component layer offers: the classes and members that
-// the window (src/app), its start-up and the stored layout use, stated once. Each
-// backend's header ends with a static_assert of its class against the concept
-// here, so a backend that lacks a member, or gives it another signature, does not
-// compile; the note at the top of each backend's CMakeLists.txt lists what it does
-// differently on purpose.
+// What a backend of the component layer supplies, stated once. The window
+// (src/app), its start-up, its stored layout and the picture's menu use nothing
+// else of it. BackendCheck.cpp, compiled into every backend, holds the backend's
+// classes against the concepts here, so a backend that lacks a member, or gives it
+// another signature, does not compile; src/vcl/CMakeLists.txt checks the CMake
+// function.
+//
+// A backend is the folder src/vcl/<name> (KOLBRIN_UI=<name>). Its CMakeLists.txt
+// adds its sources to the target kolbrin_vcl, begins with a note of what it does
+// differently on purpose, and defines
+//
+//   kolbrin_add_layout(TARGET UI_FILE): makes ui_<name>.h from the stored layout
+//   <name>.ui at build time and lets TARGET include it. The header declares
+//   Ui::<class> (the layout's <class>): one pointer member per control, under its
+//   name in the layout, and setupUi(TForm*), which makes the controls inside the
+//   form, sets the properties the layout gives them (the concepts ...Stored below
+//   name the layout's own), their fonts, the buttons' glyphs (Image(name), from
+//   src/app/Images.h), the box layouts and the tab order.
+//
+// The folder holds these headers, included by these names:
+//
+//   Classes.h      TObject, the sender of every event, and TComponent, a form's
+//                  owner (Events); Bind(sender, &Sender::Event, receiver,
+//                  &Receiver::Handler) wires an event to a handler.
+//   Graphics.h     TPicture, a button's glyph or the window's icon, and
+//                  TPicture PictureFromXpm(const char* const* xpm).
+//   Application.h  TApplication (Application), on TApplicationBase<TForm>.
+//   Form.h         TForm (Form), on TFormBase, which finds the status line and
+//                  the picture by their roles and carries out the dialog keys.
+//   Panel.h, BitBtn.h, Label.h, Edit.h, PaintBox.h
+//                  TPanel, TBitBtn (on TBitBtnBase), TLabel, TEdit and TPaintBox
+//                  (on TPaintBoxBase), as the concepts of those names state.
+//   Debugger.h     IsDebuggerPresent(), true while a debugger is attached.
+//
+// and defines what the shared part declares: TScreen::SetCursor (Screen.h), which
+// shows the cursor over every window of the program, and ShellOpen (Shell.h).
 //
 // The stored layout sets the layout's own properties (the concepts named
 // ...Stored) by name: uic through Qt's property system, the Win32 layout generator
-// (win32/generate-layout.py) by calling Set<Name>. The generator's test checks
-// that its list of these properties is the one stated here. Fonts are apart: each
-// toolkit composes them in its own way.
+// (win32/generate-layout.py) by calling Set<Name>; the generator reads its list of
+// them from here. Fonts are apart: each toolkit composes them in its own way.
 
 #include "Canvas.h"
 #include "Cursor.h"
 #include "Exceptions.h"
-#include "FitInto.h"
 #include "PictureFacts.h"
 
 #include <concepts>
@@ -30,20 +58,28 @@ namespace vcl {
 template <class T>
 concept HasOnClick = requires { &T::OnClick; };
 
-template <class T>
-concept Application = requires(T& app, const T& constApp, const std::string& text, const Exception& e,
-                               const std::function<void()>& handler) {
+// Every control and form is an Object, the sender its event handlers receive; a
+// form is a Component, and takes its owner, a Component too, when constructed.
+template <class Object, class Component, class Form>
+concept Events = std::derived_from<Component, Object> && std::derived_from<Form, Component>
+                 && std::constructible_from<Form, Component*>
+                 && requires(Form* form, void (Form::*handler)(Object*)) { Bind(form, &Form::OnCreate, form, handler); };
+
+// Made once, first thing, from main's arguments.
+template <class T, class Form, class Picture>
+concept Application = std::constructible_from<T, int&, char**>
+                      && requires(T& app, const T& constApp, const std::string& text, const Exception& e,
+                                  const std::function<void()>& handler, Form*& form, const Picture& picture) {
     { constApp.Title() } -> std::same_as<std::string>;
     { app.SetTitle(text) } -> std::same_as<void>;
+    // The icon of every window, in 16 and in 32 pixels.
+    { app.SetIcon(picture, picture) } -> std::same_as<void>;
+    // Constructs a form the application owns, stores it in `form` and fires its
+    // creation event; the first form is the main window.
+    { app.CreateForm(form) } -> std::same_as<void>;
     { app.Run() } -> std::same_as<void>;
     { app.Dispatch(handler) } -> std::same_as<void>;
     { app.ShowException(e) } -> std::same_as<void>;
-};
-
-// The application's icon, from pictures the backend makes of XPM images.
-template <class App, class Picture>
-concept ApplicationIcon = requires(App& app, const Picture& picture) {
-    { app.SetIcon(picture, picture) } -> std::same_as<void>;
 };
 
 template <class T>
@@ -55,13 +91,15 @@ concept FormStored = requires(T& form, typename T::TWindowState state) {
     T::wsMaximized;
 };
 
-template <class T>
-concept Form = FormStored<T> && requires(T& form, const std::string& text) {
+template <class T, class Label>
+concept Form = FormStored<T> && requires(T& form, const T& constForm, const std::string& text) {
     &T::OnCreate;
     { form.DoCreate() } -> std::same_as<void>;
     { form.Show() } -> std::same_as<void>;
     { form.Close() } -> std::same_as<void>;
-    // The text of the window's status line: the label whose role is Announced.
+    // The window's status line: the first label whose role is Announced, or null.
+    { constForm.StatusLine() } -> std::same_as<Label*>;
+    // Shows the text there.
     { form.ShowStatus(text) } -> std::same_as<void>;
 };
 
@@ -94,6 +132,8 @@ concept BitBtn = BitBtnStored<T> && HasOnClick<T> && requires(T& button, bool va
     { button.SetVisible(value) } -> std::same_as<void>;
     // In front of the controls it shares its place with.
     { button.BringToFront() } -> std::same_as<void>;
+    // A press, as the mouse or the keyboard gives it: fires OnClick.
+    { button.Click() } -> std::same_as<void>;
 };
 
 // Roles: Announced marks the window's status line, Link a label that opens
@@ -107,10 +147,18 @@ concept LabelStored = requires(T& label, const T& constLabel, bool value) {
     { constLabel.Link() } -> std::same_as<bool>;
 };
 
-template <class T>
-concept Label = LabelStored<T> && HasOnClick<T> && requires(T& label, const std::string& text, bool value) {
+// A label's access key is its caption's (AccessKeys.h) when it has a control to
+// focus, which its toolkit's own type names.
+template <class T, class Control>
+concept Label = LabelStored<T> && HasOnClick<T>
+                && requires(T& label, const T& constLabel, const std::string& text, int lines, bool value) {
     { label.SetCaption(text) } -> std::same_as<void>;
+    { constLabel.Caption() } -> std::same_as<std::string>;
     { label.SetVisible(value) } -> std::same_as<void>;
+    { constLabel.FocusControl() } -> std::same_as<Control*>;
+    // Whether the text would take at most that many lines at the label's width and
+    // in its font, wrapped as the label wraps it.
+    { constLabel.Fits(text, lines) } -> std::same_as<bool>;
 };
 
 template <class T>
@@ -132,6 +180,7 @@ concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, cons
     { box.Canvas() } -> std::same_as<TCanvas&>;
     { box.Present() } -> std::same_as<void>;
     { box.SetPictureFacts(facts) } -> std::same_as<void>;
+    // Exactly what the box shows, in device pixels.
     { constBox.Shown() } -> std::same_as<PixelSurface>;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AccessKeys.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
 
 // The classic dialog keys of a form, decided from its controls' roles and states
-// alone; each toolkit describes its controls, asks, and carries out the answer.
+// alone; TFormBase describes a form's controls, asks, and carries out the answer.
 //
 // - Enter presses the focused button, else the first usable default button.
 // - Esc presses the first usable cancel button.
@@ -43,11 +45,3 @@ struct DialogAction {
 // the focused control as usual.
 std::optional<DialogAction> DialogKeyAction(std::span<const DialogControl> controls, int focused,
                                             const DialogKeyPress& press);
-
-// The access key of a caption: the character after a single "&" ("&&" is an "&"
-// itself), folded (AccessKeyFolded); 0 without one.
-char32_t AccessKeyOf(std::string_view utf8Caption);
-
-// A typed character in the form access keys are compared in: the letters of ASCII
-// and Latin-1 in capitals, everything else as it is.
-char32_t AccessKeyFolded(char32_t c);

@@ -425,7 +425,7 @@ private slots:
                 SaveAs(FileDialogCatcher::Save, Qt::ShiftModifier);
         } else if (name.startsWith("reason:")) {
             const auto fits = [&](const std::string& text) {
-                return form->lblMsg->Fits(QString::fromStdString(text), StatusLineLines);
+                return form->lblMsg->Fits(text, StatusLineLines);
             };
             form->ShowStatus(NotSavedStatus(name.mid(7).toStdString(), fits));
         } else {

@@ -1,5 +1,6 @@
 #include "Accessible.h"
 
+#include "AccessKeys.h"
 #include "Label.h"
 #include "Panel.h"
 
@@ -62,7 +63,9 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const QString own = QAccessibleWidget::text(t);
-        return t == QAccessible::Name && own.isEmpty() ? QString(Label()->text()).remove('&') : own;
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        return QString::fromStdString(CaptionText(Label()->Caption(), Label()->FocusControl() != nullptr));
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override

@@ -14,15 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-
-TApplication* Application = nullptr;
-
 TApplication::TApplication(int& argc, char** argv)
     : fontConfiguration_([] { FcInit(); })
     , qt_(argc, argv)
 {
-    Application = this;
-    SetEventErrorSink(this);
     InstallAccessibleFactory();
     // Debian's qt6-translations-l10n; without it Qt's texts stay English.
     if (qtTexts_.load(QLocale(QLocale::German), "qt", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -45,9 +40,7 @@ TApplication::~TApplication()
     // Qt winds its fonts down with the application; the reading alongside must be
     // over by then, or what it read outlives Qt's clean-up.
     FontConfigurationRead();
-    forms_.clear();
-    SetEventErrorSink(nullptr);
-    Application = nullptr;
+    EndForms();
 }
 
 void TApplication::FontConfigurationRead()
@@ -56,18 +49,8 @@ void TApplication::FontConfigurationRead()
         fontConfiguration_.join();
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form)
+void TApplication::MessageLoop(TForm&)
 {
-    TForm* created = form.get();
-    forms_.push_back(std::move(form));
-    created->DoCreate();
-}
-
-void TApplication::Run()
-{
-    if (forms_.empty())
-        return;
-    forms_.front()->Show();
     QApplication::exec();
     // Qt 6.4's Wayland client can hang as the application object closes its
     // connection to the compositor: the event thread waits for a read that never

@@ -1,6 +1,6 @@
 #include "BitBtn.h"
 
-#include "Application.h"
+#include "EventHandler.h"
 
 TBitBtn::TBitBtn(QWidget* parent)
     : QPushButton(parent)
@@ -9,11 +9,4 @@ TBitBtn::TBitBtn(QWidget* parent)
     connect(this, &QPushButton::clicked, this, [this] {
         CallEventHandler([this] { emit OnClick(this); });
     });
-}
-
-void TBitBtn::SetEnabled(bool enabled)
-{
-    if (!enabled && hasFocus())
-        window()->setFocus(Qt::OtherFocusReason);
-    setEnabled(enabled);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ComponentInterface.h"
-
 #include <QLineEdit>
 
 #include <string>
@@ -22,5 +20,3 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
 };
-
-static_assert(vcl::Edit<TEdit>);

@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include "BitBtn.h"
-#include "DialogKeys.h"
 #include "FitInto.h"
 #include "Label.h"
 #include "PaintBox.h"
@@ -9,11 +8,9 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
-#include <vector>
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -99,18 +96,10 @@ void TForm::changeEvent(QEvent* event)
     }
 }
 
-TLabel* TForm::StatusLine() const
+std::vector<QWidget*> TForm::AllControls() const
 {
-    for (TLabel* label : findChildren<TLabel*>())
-        if (label->Announced())
-            return label;
-    return nullptr;
-}
-
-void TForm::ShowStatus(const std::string& text)
-{
-    if (TLabel* status = StatusLine())
-        status->SetCaption(text);
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    return {children.begin(), children.end()};
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)
@@ -140,42 +129,12 @@ void TForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool TForm::ActOnDialogKey(const DialogKeyPress& press)
-{
-    const QList<QWidget*> widgets = findChildren<QWidget*>();
-    std::vector<DialogControl> controls;
-    for (QWidget* widget : widgets) {
-        DialogControl& control = controls.emplace_back();
-        control.Usable = widget->isVisible() && widget->isEnabled();
-        if (auto* button = qobject_cast<TBitBtn*>(widget)) {
-            control.Type = DialogControl::Kind::Button;
-            control.Default = button->Default();
-            control.Cancel = button->Cancel();
-        } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
-            control.Type = DialogControl::Kind::Label;
-            control.AccessKey = AccessKeyOf(label->text().toStdString());
-            control.FocusControl = int(widgets.indexOf(label->buddy()));
-        }
-    }
-    const auto action = DialogKeyAction(controls, int(widgets.indexOf(focusWidget())), press);
-    if (!action)
-        return false;
-    if (action->What == DialogAction::Kind::Press)
-        static_cast<TBitBtn*>(widgets[action->Control])->click();
-    else if (action->What == DialogAction::Kind::Focus)
-        widgets[action->Control]->setFocus(Qt::ShortcutFocusReason);
-    return true;
-}
-
 void TForm::contextMenuEvent(QContextMenuEvent* event)
 {
     // Reached when the focused control has no menu of its own; a right click on
     // such a control opens nothing.
     if (event->reason() != QContextMenuEvent::Keyboard)
         return;
-    for (TPaintBox* picture : findChildren<TPaintBox*>())
-        if (picture->Picture()) {
-            picture->PopupMenu(picture->mapToGlobal(QPoint(0, 0)));
-            return;
-        }
+    if (TPaintBox* picture = Picture())
+        picture->PopupMenu(picture->mapToGlobal(QPoint(0, 0)));
 }

@@ -1,26 +1,28 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "Classes.h"
 #include "ControlFont.h"
+#include "FormBase.h"
 
 #include <QColor>
 #include <QRect>
 #include <QWidget>
 
 #include <string>
+#include <vector>
 
+class TBitBtn;
 class TLabel;
-
-struct DialogKeyPress;
+class TPaintBox;
 
 // A top-level window built from a stored layout, with the classic dialog keys
 // (DialogKeys.h): Enter, Esc, and the bare access-key letter while a button has
 // the focus; Alt with the letter is Qt's own label shortcut. Shift+F10 asks
 // the focused control for its menu, as the menu key does; where that control has
 // none, the menu key and Shift+F10 open the picture's (the paint box whose role
-// is Picture). On a dark desktop theme the form keeps a light face.
-class TForm : public QWidget {
+// is Picture). On a dark desktop theme the form keeps a light face. The status
+// line and the dialog keys are every backend's (TFormBase).
+class TForm : public QWidget, public TFormBase<QWidget, TBitBtn, TLabel, TPaintBox> {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)
     Q_PROPERTY(TWindowState WindowState READ WindowState WRITE SetWindowState)
@@ -52,12 +54,6 @@ public:
     void Show();
     void Close() { close(); }
 
-    // Shows the text on the window's status line, the label that announces its
-    // captions (TLabel::Announced).
-    void ShowStatus(const std::string& text);
-    // That label; null in a window without one.
-    TLabel* StatusLine() const;
-
     // Fires OnCreate once the form is fully constructed.
     void DoCreate();
 
@@ -71,14 +67,14 @@ protected:
 
 private:
     void KeepLightFace();
-    // Carries out what the dialog keys do (DialogKeyAction); false when the key is
-    // no dialog key here.
-    bool ActOnDialogKey(const DialogKeyPress& press);
     void ApplyRestoredBounds();
+
+    std::vector<QWidget*> AllControls() const override;
+    QWidget* FocusedControl() const override { return focusWidget(); }
+    bool Usable(const QWidget& control) const override { return control.isVisible() && control.isEnabled(); }
+    void FocusByAccessKey(QWidget& control) override { control.setFocus(Qt::ShortcutFocusReason); }
 
     QRect restoredBounds_;
     TWindowState windowState_ = wsNormal;
     bool restoredOnce_ = false;
 };
-
-static_assert(vcl::Form<TForm>);

@@ -1,6 +1,6 @@
 #include "Label.h"
 
-#include "Application.h"
+#include "EventHandler.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>
@@ -42,11 +42,11 @@ void TLabel::SetCaption(const QString& caption)
     FitText();
 }
 
-bool TLabel::Fits(const QString& text, int lines) const
+bool TLabel::Fits(const std::string& text, int lines) const
 {
     const QFontMetrics metrics = fontMetrics();
     const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
-    const QRect needed = metrics.boundingRect(contentsRect(), flags, text);
+    const QRect needed = metrics.boundingRect(contentsRect(), flags, QString::fromStdString(text));
     return needed.width() <= contentsRect().width() && needed.height() <= lines * metrics.lineSpacing();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "Classes.h"
 #include "ControlFont.h"
 
@@ -27,12 +26,17 @@ public:
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
 
+    // The caption, with "&" before its access key (AccessKeys.h) where it has one.
+    std::string Caption() const { return text().toStdString(); }
     void SetCaption(const QString& caption);
     void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
     void SetVisible(bool visible) { setVisible(visible); }
     // Whether `text` would take at most `lines` lines at the label's width and in
     // its font, wrapped as the label wraps it.
-    bool Fits(const QString& text, int lines) const;
+    bool Fits(const std::string& text, int lines) const;
+
+    // The control that the access key focuses: Qt's buddy.
+    QWidget* FocusControl() const { return buddy(); }
 
     // A label whose captions tell how things stand, offered to assistive technology
     // as the window's status line: Qt reports each new caption as a change of its
@@ -72,5 +76,3 @@ private:
     int fontHeight_ = 0; // as stored; 0 while the label takes its parent's
     bool fitting_ = false;
 };
-
-static_assert(vcl::Label<TLabel>);

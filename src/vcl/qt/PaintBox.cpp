@@ -15,33 +15,10 @@ TPaintBox::TPaintBox(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TCanvas& TPaintBox::Canvas()
-{
-    const QSize device = DeviceSize();
-    TCanvas& canvas = kept_.DrawOn(device.width(), device.height(), Background());
-    update();
-    return canvas;
-}
-
-void TPaintBox::Present()
-{
-    if (!kept_.PresentDue())
-        return;
-    repaint();
-    // Drawing goes on after this, so the next regular paint is still wanted.
-    update();
-}
-
 void TPaintBox::SetPictureFacts(const PictureFacts& facts)
 {
     setAccessibleDescription(QString::fromStdString(facts.Description));
     menu_.SetFacts(facts);
-}
-
-PixelSurface TPaintBox::Shown() const
-{
-    const QSize device = DeviceSize();
-    return kept_.Shown(device.width(), device.height(), Background());
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent* event)
@@ -55,22 +32,23 @@ PixelSurface::Pixel TPaintBox::Background() const
     return PixelSurface::FromRgb(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
 }
 
-QSize TPaintBox::DeviceSize() const
+TPaintBoxBase::DeviceSize TPaintBox::SizeInDevicePixels() const
 {
     // Rounded as Qt rounds a widget's backing pixels.
-    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return {device.width(), device.height()};
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize device = DeviceSize();
-    kept_.Resized(device.width(), device.height());
+    const DeviceSize device = SizeInDevicePixels();
+    Resized(device.Width, device.Height);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
-    const PixelSurface& surface = kept_.Surface();
+    const PixelSurface& surface = Surface();
     QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
                  surface.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32);
     // One canvas pixel is one device pixel: drawn at this ratio, the image is

@@ -1,5 +1,7 @@
 #include "Panel.h"
 
+#include "PanelInsets.h"
+
 #include <QPainter>
 
 namespace {
@@ -21,9 +23,9 @@ void DrawBevel(QPainter& painter, const QRect& r, TPanel::TBevelCut cut, const Q
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-int BevelWidth(TPanel::TBevelCut cut)
+PanelInsets Insets(TPanel::TBevelCut outer, int borderWidth, TPanel::TBevelCut inner)
 {
-    return cut == TPanel::bvNone ? 0 : 1;
+    return PanelInsetsOf(outer != TPanel::bvNone, borderWidth, inner != TPanel::bvNone);
 }
 
 } // namespace
@@ -60,7 +62,7 @@ void TPanel::SetCaption(const QString& caption)
 
 void TPanel::UpdateMargins()
 {
-    const int inset = BevelWidth(bevelOuter_) + borderWidth_ + BevelWidth(bevelInner_);
+    const int inset = Insets(bevelOuter_, borderWidth_, bevelInner_).Content;
     setContentsMargins(inset, inset, inset, inset);
     update();
 }
@@ -70,7 +72,7 @@ void TPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     QRect r = rect();
     DrawBevel(painter, r, bevelOuter_, palette());
-    const int innerOffset = BevelWidth(bevelOuter_) + borderWidth_;
+    const int innerOffset = Insets(bevelOuter_, borderWidth_, bevelInner_).InnerBevel;
     r.adjust(innerOffset, innerOffset, -innerOffset, -innerOffset);
     DrawBevel(painter, r, bevelInner_, palette());
     if (!caption_.isEmpty()) {

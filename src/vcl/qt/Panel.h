@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "ControlFont.h"
 
 #include <QWidget>
@@ -53,5 +52,3 @@ private:
     int borderWidth_ = 0;
     QString caption_;
 };
-
-static_assert(vcl::Panel<TPanel>);

@@ -1,6 +1,6 @@
 #include "PictureMenu.h"
 
-#include "Application.h"
+#include "EventHandler.h"
 #include "Form.h"
 #include "Label.h"
 #include "PaintBox.h"
@@ -141,5 +141,5 @@ bool PictureMenu::StatusFits(const std::string& text) const
 {
     auto* form = qobject_cast<TForm*>(picture_->window());
     const TLabel* status = form ? form->StatusLine() : nullptr;
-    return !status || status->Fits(QString::fromStdString(text), StatusLineLines);
+    return !status || status->Fits(text, StatusLineLines);
 }

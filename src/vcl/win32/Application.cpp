@@ -10,8 +10,6 @@
 
 #include <iostream>
 
-TApplication* Application = nullptr;
-
 namespace {
 
 std::wstring title;
@@ -39,8 +37,6 @@ HICON ProgramIcon(int width, int height)
 
 TApplication::TApplication(int&, char**)
 {
-    Application = this;
-    SetEventErrorSink(this);
     title = ProgramName();
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
@@ -49,13 +45,11 @@ TApplication::TApplication(int&, char**)
 
 TApplication::~TApplication()
 {
-    forms_.clear();
+    EndForms();
     for (HICON icon : {smallIcon_, largeIcon_})
         if (icon)
             DestroyIcon(icon);
     AccessibleAnnotation::Stop();
-    SetEventErrorSink(nullptr);
-    Application = nullptr;
 }
 
 std::string TApplication::Title() const
@@ -76,27 +70,20 @@ void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
         smallIcon_ = IconFromPicture(small16);
     if (!largeIcon_)
         largeIcon_ = IconFromPicture(large32);
-    for (const auto& form : forms_)
+    for (const auto& form : Forms())
         form->SetIcons(smallIcon_, largeIcon_);
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form)
+void TApplication::Adopted(TForm& form, bool main)
 {
-    TForm* created = form.get();
-    if (forms_.empty())
-        created->SetMainForm();
+    if (main)
+        form.SetMainForm();
     if (smallIcon_)
-        created->SetIcons(smallIcon_, largeIcon_);
-    forms_.push_back(std::move(form));
-    created->DoCreate();
+        form.SetIcons(smallIcon_, largeIcon_);
 }
 
-void TApplication::Run()
+void TApplication::MessageLoop(TForm& main)
 {
-    if (forms_.empty())
-        return;
-    TForm& main = *forms_.front();
-    main.Show();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (main.HandleDialogKey(message) || IsDialogMessageW(main.Handle(), &message))
@@ -120,6 +107,6 @@ void TApplication::ShowException(const Exception& e)
     for (wchar_t& c : text)
         if (c == L'\0')
             c = L'\u2400';
-    const HWND owner = forms_.empty() ? nullptr : forms_.front()->Handle();
+    const HWND owner = Forms().empty() ? nullptr : Forms().front()->Handle();
     MessageBoxW(IsWindow(owner) ? owner : nullptr, text.c_str(), title.c_str(), MB_ICONSTOP | MB_OK);
 }

@@ -1,7 +1,6 @@
 #include "BitBtn.h"
 
-#include "Application.h"
-#include "Form.h"
+#include "EventHandler.h"
 #include "Wide.h"
 
 namespace {
@@ -46,13 +45,6 @@ void TBitBtn::FontChanged()
     DropGlyphIcon();
 }
 
-void TBitBtn::SetEnabled(bool enabled)
-{
-    if (!enabled && GetFocus() == Handle())
-        ::SetFocus(Form()->Handle());
-    EnableWindow(Handle(), enabled);
-}
-
 void TBitBtn::BringToFront()
 {
     SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -79,7 +71,7 @@ bool TBitBtn::Framed() const
     if (focus == Handle())
         return true;
     const bool buttonFocused = dynamic_cast<TBitBtn*>(FromHandle(focus)) != nullptr;
-    return default_ && !buttonFocused && IsWindowEnabled(Handle());
+    return Default() && !buttonFocused && IsWindowEnabled(Handle());
 }
 
 LRESULT TBitBtn::WndProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ComponentInterface.h"
+#include "BitBtnBase.h"
 #include "Control.h"
 #include "Graphics.h"
 
 // A push button with a glyph left of its caption, drawn by us the way the classic
 // bitmap button looks: a raised face, a black frame round the button that Enter
-// would press, the glyph greyed while disabled. Default and Cancel mark the
-// buttons that the form presses for Enter and Esc.
-class TBitBtn : public TControl {
+// would press, the glyph greyed while disabled; with the roles and focus rule of
+// every backend's button (TBitBtnBase).
+class TBitBtn : public TControl, public TBitBtnBase {
 public:
     TBitBtn(TWinControl* parent, std::string name);
 
@@ -18,14 +18,6 @@ public:
     // The glyph, 18 x 18 layout pixels.
     void SetGlyph(const TPicture& glyph);
 
-    bool Default() const { return default_; }
-    void SetDefault(bool value) { default_ = value; }
-    bool Cancel() const { return cancel_; }
-    void SetCancel(bool value) { cancel_ = value; }
-
-    // Disabling the focused button leaves the focus on its form rather than letting
-    // it wander to the next control.
-    void SetEnabled(bool enabled);
     void BringToFront();
 
     // A press, as the mouse or the keyboard gives it.
@@ -40,13 +32,12 @@ protected:
     void FontChanged() override;
 
 private:
+    bool Focused() const override { return GetFocus() == Handle(); }
+    void FocusForm() override { ::SetFocus(TopLevel().Handle()); }
+    void Enable(bool enabled) override { EnableWindow(Handle(), enabled); }
     bool Framed() const;
     void DropGlyphIcon();
 
     TPicture glyph_;
     HICON glyphIcon_ = nullptr; // the glyph at the current resolution
-    bool default_ = false;
-    bool cancel_ = false;
 };
-
-static_assert(vcl::BitBtn<TBitBtn>);

@@ -2,7 +2,6 @@
 
 #include "Accessible.h"
 #include "Face.h"
-#include "Form.h"
 #include "Wide.h"
 
 #include <commctrl.h>
@@ -63,17 +62,17 @@ TControl* TControl::FromHandle(HWND window)
     return static_cast<TControl*>(GetPropW(window, ControlProperty));
 }
 
-TForm* TControl::Form()
+const TControl& TControl::TopLevel() const
 {
-    TControl* top = this;
+    const TControl* top = this;
     while (top->parent_)
         top = top->parent_;
-    return static_cast<TForm*>(top);
+    return *top;
 }
 
 int TControl::Scaled(int layoutPixels)
 {
-    return MulDiv(layoutPixels, int(Form()->Dpi()), 96);
+    return MulDiv(layoutPixels, int(Dpi()), 96);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -90,9 +89,9 @@ void TControl::PlaceScaled()
                  Scaled(bounds_.bottom - bounds_.top), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HFONT TControl::FontHandle()
+HFONT TControl::FontHandle() const
 {
-    return font_.Handle(Form()->Dpi());
+    return font_.Handle(Dpi());
 }
 
 void TControl::SetFont(const TFont& font)
@@ -109,7 +108,7 @@ void TControl::SetVisible(bool visible)
     // A hidden control keeps no focus: the form takes it, so that Enter and Esc
     // still reach the form's buttons.
     if (!visible && GetFocus() == handle_)
-        ::SetFocus(Form()->Handle());
+        ::SetFocus(TopLevel().Handle());
     ShowWindow(handle_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -125,7 +124,7 @@ void TControl::ApplyDpi()
     FontChanged();
 }
 
-LRESULT TControl::Default(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TControl::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return standard_ ? DefSubclassProc(handle_, message, wParam, lParam)
                      : DefWindowProcW(handle_, message, wParam, lParam);
@@ -134,8 +133,8 @@ LRESULT TControl::Default(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_NCDESTROY)
-        return Default(message, wParam, lParam);
-    const LRESULT result = Default(message, wParam, lParam);
+        return DefaultProc(message, wParam, lParam);
+    const LRESULT result = DefaultProc(message, wParam, lParam);
     RemovePropW(handle_, ControlProperty);
     if (standard_)
         RemoveWindowSubclass(handle_, SubclassProc, 0);
@@ -188,7 +187,7 @@ void TWinControl::Arrange()
 {
     // A minimised window has no client area; its controls keep their places (and
     // the paint box its picture) for when it comes back.
-    if (layout_.empty() || IsIconic(Form()->Handle()))
+    if (layout_.empty() || IsIconic(TopLevel().Handle()))
         return;
     RECT area;
     GetClientRect(Handle(), &area);

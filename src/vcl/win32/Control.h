@@ -8,9 +8,9 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-class TForm;
 class TWinControl;
 
 // The mouse cursor over one control, when the application is not busy.
@@ -31,7 +31,15 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     TWinControl* Parent() const { return parent_; }
-    TForm* Form();
+    // The top-level window the control is in: its form.
+    TControl& TopLevel() { return const_cast<TControl&>(std::as_const(*this).TopLevel()); }
+    const TControl& TopLevel() const;
+
+    // Dots per inch of the screen the top-level window is on.
+    UINT Dpi() const { return TopLevel().dpi_; }
+    // Whether the focus is being given back because the top-level window was
+    // activated, rather than moved by the user or the program.
+    bool RestoringFocus() const { return TopLevel().restoringFocus_; }
 
     // Left, top, width and height in layout pixels within the parent's client area.
     void SetBounds(int left, int top, int width, int height);
@@ -71,13 +79,13 @@ protected:
     TControl(TWinControl* parent, std::string name, const WindowKind& kind);
 
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // WM_COMMAND and WM_DRAWITEM, passed on by the parent to the control they concern.
     virtual void Command(WORD) {}
     virtual void DrawItem(const DRAWITEMSTRUCT&) {}
 
-    HFONT FontHandle();
+    HFONT FontHandle() const;
     virtual void FontChanged() {}
 
     // Registers one of our window classes once and gives its name.
@@ -87,6 +95,9 @@ protected:
     RECT bounds_{};
     // Placed by the parent's box layout rather than by its stored bounds.
     bool laidOut_ = false;
+    // What a top-level window (the form) keeps for the controls inside it.
+    UINT dpi_ = 96;
+    bool restoringFocus_ = false;
 
 private:
     friend class TWinControl;

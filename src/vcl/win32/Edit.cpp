@@ -1,6 +1,5 @@
 #include "Edit.h"
 
-#include "Form.h"
 #include "Wide.h"
 
 TEdit::TEdit(TWinControl* parent, std::string name)
@@ -29,7 +28,7 @@ LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     const LRESULT result = TControl::WndProc(message, wParam, lParam);
     // A click places the caret after this, and giving the focus back to a window
     // that was activated again keeps the selection the user left.
-    if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0 && !Form()->RestoringFocus())
+    if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0 && !RestoringFocus())
         SendMessageW(Handle(), EM_SETSEL, 0, -1);
     return result;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -20,5 +19,3 @@ public:
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
-
-static_assert(vcl::Edit<TEdit>);

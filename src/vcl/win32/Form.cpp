@@ -1,8 +1,6 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "BitBtn.h"
-#include "DialogKeys.h"
 #include "Edit.h"
 #include "FitInto.h"
 #include "Label.h"
@@ -128,30 +126,25 @@ void TForm::Show()
     UpdateWindow(Handle());
 }
 
-TLabel* TForm::StatusLine() const
+std::vector<TControl*> TForm::AllControls() const
 {
-    TLabel* status = nullptr;
-    ForEachControl([&](TControl* control) {
-        if (auto* label = dynamic_cast<TLabel*>(control); !status && label && label->Announced())
-            status = label;
-    });
-    return status;
+    std::vector<TControl*> all;
+    ForEachControl([&](TControl* control) { all.push_back(control); });
+    return all;
 }
 
-void TForm::ShowStatus(const std::string& utf8)
+bool TForm::Usable(const TControl& control) const
 {
-    if (TLabel* status = StatusLine())
-        status->SetCaption(utf8);
+    return IsWindowVisible(control.Handle()) && IsWindowEnabled(control.Handle());
 }
 
-TPaintBox* TForm::Picture() const
+void TForm::FocusByAccessKey(TControl& control)
 {
-    TPaintBox* picture = nullptr;
-    ForEachControl([&](TControl* control) {
-        if (auto* box = dynamic_cast<TPaintBox*>(control); box && !picture && box->Picture())
-            picture = box;
-    });
-    return picture;
+    // A field takes the focus with its whole text selected, also when it had it already.
+    if (auto* field = dynamic_cast<TEdit*>(&control))
+        field->SetFocus();
+    else
+        ::SetFocus(control.Handle());
 }
 
 bool TForm::HandlePictureKey(const MSG& message)
@@ -169,42 +162,6 @@ bool TForm::HandlePictureKey(const MSG& message)
     if (!menuKey || dynamic_cast<TEdit*>(FromHandle(GetFocus())))
         return false;
     picture->PopupMenu();
-    return true;
-}
-
-bool TForm::ActOnDialogKey(const DialogKeyPress& press)
-{
-    std::vector<TControl*> all;
-    ForEachControl([&](TControl* control) { all.push_back(control); });
-    const auto indexOf = [&](const TControl* control) {
-        const auto at = std::find(all.begin(), all.end(), control);
-        return at == all.end() ? -1 : int(at - all.begin());
-    };
-    std::vector<DialogControl> controls;
-    for (TControl* control : all) {
-        DialogControl& described = controls.emplace_back();
-        described.Usable = IsWindowVisible(control->Handle()) && IsWindowEnabled(control->Handle());
-        if (auto* button = dynamic_cast<TBitBtn*>(control)) {
-            described.Type = DialogControl::Kind::Button;
-            described.Default = button->Default();
-            described.Cancel = button->Cancel();
-        } else if (auto* label = dynamic_cast<TLabel*>(control); label && label->FocusControl()) {
-            described.Type = DialogControl::Kind::Label;
-            described.AccessKey = label->AccessKey();
-            described.FocusControl = indexOf(label->FocusControl());
-        }
-    }
-    const auto action = DialogKeyAction(controls, indexOf(FromHandle(GetFocus())), press);
-    if (!action)
-        return false;
-    TControl* target = action->Control >= 0 ? all[std::size_t(action->Control)] : nullptr;
-    if (action->What == DialogAction::Kind::Press)
-        static_cast<TBitBtn*>(target)->Click();
-    else if (auto* field = dynamic_cast<TEdit*>(target))
-        // A field takes the focus with its whole text selected, also when it had it already.
-        field->SetFocus();
-    else if (target)
-        ::SetFocus(target->Handle());
     return true;
 }
 

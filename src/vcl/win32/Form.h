@@ -1,14 +1,13 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "Control.h"
+#include "FormBase.h"
 
 #include <string>
 #include <vector>
 
 class TBitBtn;
 class TLabel;
-struct DialogKeyPress;
 class TPaintBox;
 
 // A top-level window built from a stored layout, with the classic dialog keys:
@@ -17,8 +16,9 @@ class TPaintBox;
 // cancel button; Alt+letter, and the bare letter while a button has the focus,
 // moves into the field that the label with that access key names. The picture's
 // menu opens on Shift+F10 and the menu key wherever a field does not take them
-// for its own, and Ctrl+S saves the picture from anywhere in the window.
-class TForm : public TWinControl {
+// for its own, and Ctrl+S saves the picture from anywhere in the window. The status
+// line and the dialog keys are every backend's (TFormBase).
+class TForm : public TWinControl, public TFormBase<TControl, TBitBtn, TLabel, TPaintBox> {
 public:
     enum TWindowState { wsNormal, wsMaximized };
 
@@ -45,21 +45,9 @@ public:
     // Shows the window in its stored state and place.
     void Show();
 
-    // Tells how things stand, in the announced labels (the window's status line).
-    void ShowStatus(const std::string& utf8);
-    // That label; null in a window without one.
-    TLabel* StatusLine() const;
-
-    // Dots per inch of the screen the window is on.
-    UINT Dpi() const { return dpi_; }
-
     // The dialog keys, looked at before the message reaches its control; true when
     // the key was handled here.
     bool HandleDialogKey(const MSG& message);
-
-    // Whether the focus is being given back because the window was activated, rather
-    // than moved by the user or the program.
-    bool RestoringFocus() const { return restoringFocus_; }
 
     // Closing the main form ends the message loop.
     void SetMainForm() { mainForm_ = true; }
@@ -68,22 +56,18 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // Carries out what the dialog keys do (DialogKeyAction); false when the key is
-    // no dialog key here.
-    bool ActOnDialogKey(const DialogKeyPress& press);
-    TPaintBox* Picture() const;
+    std::vector<TControl*> AllControls() const override;
+    TControl* FocusedControl() const override { return FromHandle(GetFocus()); }
+    bool Usable(const TControl& control) const override;
+    void FocusByAccessKey(TControl& control) override;
     bool HandlePictureKey(const MSG& message);
     void GiveBackFocus();
     bool SetCursorOver(HWND window, WORD hitTest);
     void ChangeDpi(UINT dpi, const RECT& suggested);
 
-    UINT dpi_ = 96;
     TWindowState windowState_ = wsNormal;
     RECT restoredBounds_{};
     std::vector<TControl*> tabOrder_;
     HWND focusBeforeDeactivation_ = nullptr;
-    bool restoringFocus_ = false;
     bool mainForm_ = false;
 };
-
-static_assert(vcl::Form<TForm>);

@@ -1,8 +1,8 @@
 #include "Label.h"
 
 #include "Accessible.h"
-#include "Application.h"
-#include "DialogKeys.h"
+#include "AccessKeys.h"
+#include "EventHandler.h"
 #include "Face.h"
 #include "Wide.h"
 
@@ -13,9 +13,14 @@ TLabel::TLabel(TWinControl* parent, std::string name)
 {
 }
 
-std::wstring TLabel::Caption() const
+std::wstring TLabel::WideCaption() const
 {
     return WindowText(Handle());
+}
+
+std::string TLabel::Caption() const
+{
+    return Utf8(WideCaption());
 }
 
 void TLabel::SetCaption(const std::string& utf8)
@@ -27,7 +32,7 @@ void TLabel::SetCaption(const std::string& utf8)
         AccessibleAnnotation::AnnounceChange(Handle());
 }
 
-bool TLabel::Fits(const std::string& utf8, int lines)
+bool TLabel::Fits(const std::string& utf8, int lines) const
 {
     const std::wstring text = Wide(utf8);
     RECT client;
@@ -67,20 +72,10 @@ void TLabel::SetWordWrap(bool value)
 void TLabel::SetFocusControl(TControl* control)
 {
     focusControl_ = control;
-    const std::wstring caption = Caption();
-    std::wstring name;
-    for (const wchar_t* c = caption.c_str(); *c; ++c)
-        if (*c != L'&' || c[1] == L'&')
-            name += *c == L'&' ? *++c : *c;
-    AccessibleAnnotation::SetName(control->Handle(), name);
+    AccessibleAnnotation::SetName(control->Handle(), Wide(CaptionText(Caption(), true)));
     // The "&" now marks the access key rather than showing.
     FitToCaption();
     InvalidateRect(Handle(), nullptr, FALSE);
-}
-
-char32_t TLabel::AccessKey() const
-{
-    return AccessKeyOf(Utf8(Caption()));
 }
 
 void TLabel::SetAnnounced(bool value)
@@ -111,7 +106,7 @@ void TLabel::FitToCaption()
     const HDC dc = GetDC(Handle());
     const HGDIOBJ old = SelectObject(dc, FontHandle());
     RECT size{0, 0, 0, 0};
-    const std::wstring caption = Caption();
+    const std::wstring caption = WideCaption();
     DrawTextW(dc, caption.c_str(), int(caption.size()), &size,
               DT_CALCRECT | DT_SINGLELINE | (focusControl_ ? 0 : DT_NOPREFIX));
     SelectObject(dc, old);
@@ -142,7 +137,7 @@ void TLabel::Command(WORD code)
 
 void TLabel::PaintText(HDC dc, const RECT& area)
 {
-    const std::wstring caption = Caption();
+    const std::wstring caption = WideCaption();
     const HGDIOBJ old = SelectObject(dc, FontHandle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Font().TextColor());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -15,12 +14,14 @@ public:
 
     TNotifyEvent OnClick;
 
+    // The caption, with "&" before its access key (AccessKeys.h) where it has one.
+    std::string Caption() const;
     void SetCaption(const std::string& utf8);
     // Shown or hidden, with the labels it overlaps repainted.
     void SetVisible(bool visible) override;
     // Whether `utf8` would take at most `lines` lines at the label's width and in
     // its font, wrapped as the label wraps it.
-    bool Fits(const std::string& utf8, int lines);
+    bool Fits(const std::string& utf8, int lines) const;
 
     bool AutoSized() const override { return autoSize_; }
     void SetAutoSize(bool value);
@@ -30,8 +31,6 @@ public:
     // screen readers, which Windows would otherwise take from a nearby label.
     TControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TControl* control);
-    // The character after "&" (AccessKeyOf); 0 without one.
-    char32_t AccessKey() const;
 
     // A label whose captions tell how things stand, offered to screen readers as the
     // window's status line: they announce each new caption wherever the focus is.
@@ -48,7 +47,7 @@ protected:
     void FontChanged() override;
 
 private:
-    std::wstring Caption() const;
+    std::wstring WideCaption() const;
     void PaintText(HDC dc, const RECT& area);
     void FitToCaption();
     void RepaintWithOverlaps();
@@ -59,5 +58,3 @@ private:
     bool link_ = false;
     TControl* focusControl_ = nullptr;
 };
-
-static_assert(vcl::Label<TLabel>);

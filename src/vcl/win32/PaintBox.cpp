@@ -12,48 +12,31 @@ TPaintBox::TPaintBox(TWinControl* parent, std::string name)
     AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::Picture);
 }
 
-PixelSurface::Pixel TPaintBox::Background()
+PixelSurface::Pixel TPaintBox::Background() const
 {
     const COLORREF face = Face::Color(Face::Part::Face);
     return PixelSurface::FromRgb(GetRValue(face), GetGValue(face), GetBValue(face));
 }
 
-SIZE TPaintBox::ClientSize() const
+TPaintBoxBase::DeviceSize TPaintBox::SizeInDevicePixels() const
 {
-    // In device pixels: the program is aware of each monitor's resolution.
+    // The client area is in device pixels: the program is aware of each monitor's
+    // resolution.
     RECT client;
     GetClientRect(Handle(), &client);
     return {client.right, client.bottom};
 }
 
-TCanvas& TPaintBox::Canvas()
+void TPaintBox::PaintNow()
 {
-    const SIZE client = ClientSize();
-    TCanvas& canvas = kept_.DrawOn(client.cx, client.cy, Background());
-    InvalidateRect(Handle(), nullptr, FALSE);
-    return canvas;
-}
-
-void TPaintBox::Present()
-{
-    if (!kept_.PresentDue())
-        return;
     InvalidateRect(Handle(), nullptr, FALSE);
     UpdateWindow(Handle());
-    // Drawing goes on after this, so the next regular paint is still wanted.
-    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void TPaintBox::SetPictureFacts(const PictureFacts& facts)
 {
     AccessibleAnnotation::SetDescription(Handle(), Wide(facts.Description));
     menu_.SetFacts(facts);
-}
-
-PixelSurface TPaintBox::Shown() const
-{
-    const SIZE client = ClientSize();
-    return kept_.Shown(client.cx, client.cy, Background());
 }
 
 void TPaintBox::PopupMenu()
@@ -65,7 +48,7 @@ void TPaintBox::PopupMenu()
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)
 {
-    const PixelSurface& surface = kept_.Surface();
+    const PixelSurface& surface = Surface();
     // The canvas's rows are a top-down 32-bit DIB as they are.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -110,7 +93,7 @@ LRESULT TPaintBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_SIZE:
-        kept_.Resized(LOWORD(lParam), HIWORD(lParam));
+        Resized(LOWORD(lParam), HIWORD(lParam));
         break;
     }
     return TControl::WndProc(message, wParam, lParam);

@@ -1,7 +1,7 @@
 #include "Panel.h"
 
 #include "Face.h"
-#include "Form.h"
+#include "PanelInsets.h"
 #include "Wide.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ void TPanel::Paint(HDC dc)
     RECT r;
     GetClientRect(Handle(), &r);
     // Bevel lines are whole device pixels: one, and two from twice the layout's resolution on.
-    const int line = std::max(1, int(Form()->Dpi()) / 96);
+    const int line = std::max(1, int(Dpi()) / 96);
     DrawBevel(dc, r, bevelOuter_, line);
     const int innerOffset = Scaled(BevelWidth(bevelOuter_) + borderWidth_);
     InflateRect(&r, -innerOffset, -innerOffset);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ComponentInterface.h"
 #include "Control.h"
 
 #include <string>
@@ -31,5 +30,3 @@ private:
     TBevelCut bevelInner_ = bvNone;
     int borderWidth_ = 0;
 };
-
-static_assert(vcl::Panel<TPanel>);

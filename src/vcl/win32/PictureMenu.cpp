@@ -1,6 +1,6 @@
 #include "PictureMenu.h"
 
-#include "Application.h"
+#include "EventHandler.h"
 #include "Clipboard.h"
 #include "Form.h"
 #include "Label.h"
@@ -54,7 +54,7 @@ ClipboardItem Dib(const PixelSurface& picture)
 
 HWND PictureMenu::Owner() const
 {
-    return picture_.Form()->Handle();
+    return picture_.TopLevel().Handle();
 }
 
 void PictureMenu::Popup(POINT screen)
@@ -130,7 +130,7 @@ void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts
 
 void PictureMenu::ShowStatus(const std::string& text)
 {
-    picture_.Form()->ShowStatus(text);
+    static_cast<TForm&>(picture_.TopLevel()).ShowStatus(text);
 }
 
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
@@ -140,6 +140,6 @@ std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& tit
 
 bool PictureMenu::StatusFits(const std::string& text) const
 {
-    TLabel* status = picture_.Form()->StatusLine();
+    const TLabel* status = static_cast<const TForm&>(picture_.TopLevel()).StatusLine();
     return !status || status->Fits(text, StatusLineLines);
 }

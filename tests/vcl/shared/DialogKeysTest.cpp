@@ -101,30 +101,4 @@ TEST(DialogKeys, FirstUsableDefaultWins)
     EXPECT_EQ(action->Control, Close);
 }
 
-struct CaptionCase {
-    const char* name;
-    const char* caption;
-    char32_t key;
-};
-
-class AccessKeyTest : public testing::TestWithParam<CaptionCase> {};
-
-TEST_P(AccessKeyTest, IsTheCharacterAfterTheAmpersand)
-{
-    EXPECT_EQ(AccessKeyOf(GetParam().caption), GetParam().key);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DialogKeys, AccessKeyTest,
-    testing::Values(CaptionCase{"first_letter", "&Zeilen:", U'Z'},
-                    CaptionCase{"small_letter_in_capitals", "Tei&ler", U'L'},
-                    CaptionCase{"digit", "Nummer &2", U'2'},
-                    CaptionCase{"doubled_ampersand_is_text", "A && B", 0},
-                    CaptionCase{"key_after_a_doubled_ampersand", "A && &B", U'B'},
-                    CaptionCase{"latin1_letter_in_capitals", "&übersicht", U'Ü'},
-                    CaptionCase{"ampersand_at_the_end", "Ende&", 0},
-                    CaptionCase{"none", "Kolbrin", 0},
-                    CaptionCase{"broken_utf8_is_no_key", "&\xC3", 0}),
-    [](const testing::TestParamInfo<CaptionCase>& row) { return row.param.name; });
-
 } // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,5 +109,91 @@ TEST_F(Win32Controls, ButtonShowsItsWholeCaption)
     button->SetCaption(start + "WWWW");
     EXPECT_GT(DarkPixels(button->Handle()), startOnly);
 }
+
+// The system colours of a scheme, set for the test's time and put back after.
+class SystemColours {
+public:
+    explicit SystemColours(const std::vector<std::pair<int, COLORREF>>& scheme)
+    {
+        for (const auto& [index, colour] : scheme)
+            saved_.emplace_back(index, GetSysColor(index));
+        Set(scheme);
+    }
+    ~SystemColours() { Set(saved_); }
+    SystemColours(const SystemColours&) = delete;
+    SystemColours& operator=(const SystemColours&) = delete;
+
+private:
+    static void Set(const std::vector<std::pair<int, COLORREF>>& scheme)
+    {
+        std::vector<int> indices;
+        std::vector<COLORREF> colours;
+        for (const auto& [index, colour] : scheme) {
+            indices.push_back(index);
+            colours.push_back(colour);
+        }
+        if (!indices.empty())
+            SetSysColors(int(indices.size()), indices.data(), colours.data());
+    }
+
+    std::vector<std::pair<int, COLORREF>> saved_;
+};
+
+int Brightness(COLORREF c)
+{
+    return GetRValue(c) + GetGValue(c) + GetBValue(c);
+}
+
+struct BevelCase {
+    const char* name;
+    std::vector<std::pair<int, COLORREF>> scheme;
+    TPanel::TBevelCut cut;
+};
+
+class Win32Bevels : public Win32Controls, public testing::WithParamInterface<BevelCase> {};
+
+// A raised bevel is lit from above and left, a lowered one from below and right,
+// under a dark scheme too, where the window keeps its light face.
+TEST_P(Win32Bevels, LightFallsFromAboveLeftOnARaisedPanel)
+{
+    const SystemColours scheme(GetParam().scheme);
+    auto* panel = form.Add<TPanel>("panel");
+    panel->SetBounds(10, 10, 100, 60);
+    panel->SetBevelOuter(GetParam().cut);
+    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+
+    RECT client;
+    GetClientRect(panel->Handle(), &client);
+    const HDC dc = GetDC(panel->Handle());
+    const int top = Brightness(GetPixel(dc, client.right / 2, 0));
+    const int left = Brightness(GetPixel(dc, 0, client.bottom / 2));
+    const int face = Brightness(GetPixel(dc, client.right / 2, client.bottom / 2));
+    const int bottom = Brightness(GetPixel(dc, client.right / 2, client.bottom - 1));
+    const int right = Brightness(GetPixel(dc, client.right - 1, client.bottom / 2));
+    ReleaseDC(panel->Handle(), dc);
+
+    const bool raised = GetParam().cut == TPanel::bvRaised;
+    for (const int lit : {top, left})
+        EXPECT_EQ(lit > face, raised) << "above and left: " << lit << ", face: " << face;
+    for (const int shaded : {bottom, right})
+        EXPECT_EQ(shaded < face, raised) << "below and right: " << shaded << ", face: " << face;
+    EXPECT_GE(face, 3 * 0xC0) << "the face stays light";
+}
+
+// Windows' dark scheme as a user sets it: a dark face, light texts, and bevels
+// lit from a face darker still.
+const std::vector<std::pair<int, COLORREF>> DarkScheme{
+    {COLOR_BTNFACE, RGB(32, 32, 32)},      {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+    {COLOR_BTNTEXT, RGB(255, 255, 255)},   {COLOR_BTNHIGHLIGHT, RGB(96, 96, 96)},
+    {COLOR_BTNSHADOW, RGB(16, 16, 16)},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, Win32Bevels,
+    testing::Values(BevelCase{"light_raised", {}, TPanel::bvRaised},
+                    BevelCase{"light_lowered", {}, TPanel::bvLowered},
+                    BevelCase{"dark_raised", DarkScheme, TPanel::bvRaised},
+                    BevelCase{"dark_lowered", DarkScheme, TPanel::bvLowered}),
+    [](const testing::TestParamInfo<BevelCase>& row) { return row.param.name; });
 
 } // namespace

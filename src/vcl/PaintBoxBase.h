@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Canvas.h"
+#include "KeptCanvas.h"
+
+#include <utility>
+
+// What every backend's paint box does alike: its role, and its canvas kept between
+// paints (KeptCanvas) at the box's size in device pixels, shown one to one. The
+// backend's TPaintBox derives from it, tells it of every resize, paints Surface()
+// where the box is, and answers the four hooks below.
+class TPaintBoxBase {
+public:
+    // Whether this is the window's picture, which the menu key opens the menu of
+    // where the focused control has none.
+    bool Picture() const { return picture_; }
+    void SetPicture(bool value) { picture_ = value; }
+
+    // The canvas, as large as the paint box. What is drawn through it appears at the
+    // next paint, or at the next Present().
+    TCanvas& Canvas();
+
+    // Shows what has been drawn so far, straight away, even while the caller holds the
+    // event thread; at most once per KeptCanvas::PresentInterval.
+    void Present();
+
+    // Exactly what the paint box shows, in device pixels: the canvas, and the
+    // background where the canvas does not reach.
+    PixelSurface Shown() const;
+
+protected:
+    explicit TPaintBoxBase(KeptCanvas::Clock clock = &std::chrono::steady_clock::now) : kept_(std::move(clock)) {}
+    ~TPaintBoxBase() = default;
+
+    // The box's new size, in device pixels.
+    void Resized(int width, int height) { kept_.Resized(width, height); }
+    const PixelSurface& Surface() const { return kept_.Surface(); }
+
+    struct DeviceSize {
+        int Width = 0;
+        int Height = 0;
+    };
+
+private:
+    // The box's size in device pixels, rounded as the toolkit rounds its pixels.
+    virtual DeviceSize SizeInDevicePixels() const = 0;
+    // The window's face, which shows where the canvas does not reach.
+    virtual PixelSurface::Pixel Background() const = 0;
+    // Asks for a paint of the whole box at the toolkit's next chance.
+    virtual void Invalidate() = 0;
+    // Paints the whole box now, before returning.
+    virtual void PaintNow() = 0;
+
+    KeptCanvas kept_;
+    bool picture_ = false;
+};
