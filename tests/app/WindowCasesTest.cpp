@@ -3,6 +3,7 @@
 // real focus path.
 
 #include "MainWindowFixture.h"
+#include "ModalCatcher.h"
 #include "OffscreenWindow.h"
 #include "TestMain.h"
 #include "TriangleRun.h"
@@ -13,9 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -31,8 +29,13 @@ Chord ParseChord(const QString& chord)
     QStringList parts = chord.split('+');
     const QString name = parts.takeLast();
     Qt::KeyboardModifiers modifiers;
-    for (const QString& m : parts)
-        modifiers |= m == "shift" ? Qt::ShiftModifier : m == "ctrl" ? Qt::ControlModifier : Qt::AltModifier;
+    static const QHash<QString, Qt::KeyboardModifier> modifierNames = {
+        {"shift", Qt::ShiftModifier}, {"ctrl", Qt::ControlModifier}, {"alt", Qt::AltModifier}};
+    for (const QString& m : parts) {
+        if (!modifierNames.contains(m))
+            qFatal("window-cases.json: no such modifier: %s", qPrintable(chord));
+        modifiers |= modifierNames[m];
+    }
     static const QHash<QString, Qt::Key> named = {
         {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return}, {"KP_Enter", Qt::Key_Enter},
         {"Escape", Qt::Key_Escape}, {"space", Qt::Key_Space},   {"F10", Qt::Key_F10}};
@@ -63,43 +66,6 @@ QImage Expected(const QJsonObject& run, QSize box)
                   QImage::Format_RGB32)
         .copy();
 }
-
-// Records the message boxes that open while it lives and answers each with Return,
-// as a person would; one that Return leaves open is closed and marked.
-class BoxAnswerer {
-public:
-    struct Box {
-        QString caption, text;
-        Qt::TextFormat format;
-        QMessageBox::Icon icon;
-        QStringList buttons;
-        bool closedByReturn;
-    };
-
-    BoxAnswerer()
-    {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            QStringList buttons;
-            for (QAbstractButton* b : box->buttons())
-                buttons << b->text();
-            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-            const bool closed = !box->isVisible();
-            if (!closed)
-                box->done(QMessageBox::Ok);
-            boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), buttons, closed});
-        });
-        timer_.start();
-    }
-
-    std::vector<Box> boxes;
-
-private:
-    QTimer timer_;
-};
 
 QJsonArray LoadCases()
 {
@@ -134,7 +100,7 @@ private slots:
         QFETCH(QJsonObject, windowCase);
         form = ShowMainWindow();
         Fill(windowCase["fields"].toObject());
-        BoxAnswerer answerer;
+        ModalCatcher catcher;
         std::size_t boxesSeen = 0;
         const QJsonArray steps = windowCase["steps"].toArray();
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -143,12 +109,12 @@ private slots:
                 + QJsonDocument(step).toJson(QJsonDocument::Compact);
             Act(step);
             if (step.contains("errorBox")) {
-                QVERIFY2(answerer.boxes.size() == boxesSeen + 1, where + " showed no error box, or more than one");
-                CheckBox(answerer.boxes.back(), step["errorBox"].toObject());
+                QVERIFY2(catcher.boxes.size() == boxesSeen + 1, where + " showed no error box, or more than one");
+                CheckBox(catcher.boxes.back(), step["errorBox"].toObject());
                 ++boxesSeen;
             }
-            if (answerer.boxes.size() != boxesSeen)
-                QFAIL(where + " showed a box: " + answerer.boxes.back().text.toUtf8());
+            if (catcher.boxes.size() != boxesSeen)
+                QFAIL(where + " showed a box: " + catcher.boxes.back().text.toUtf8());
             Check(step, where);
             if (QTest::currentTestFailed())
                 return;
@@ -205,7 +171,7 @@ private:
         }
     }
 
-    static void CheckBox(const BoxAnswerer::Box& box, const QJsonObject& expected)
+    static void CheckBox(const ModalCatcher::Box& box, const QJsonObject& expected)
     {
         QCOMPARE(box.caption, expected["caption"].toString());
         QCOMPARE(box.text, expected["text"].toString());
@@ -249,7 +215,8 @@ private:
         if (step.contains("menu"))
             CheckMenu(step["menu"].toString(), step["entries"].toArray(), where);
         if (step.contains("ended"))
-            QVERIFY2(form->isVisible() != step["ended"].toBool(), where + " the window is open, or closed");
+            QVERIFY2(form->isVisible() != step["ended"].toBool(),
+                     where + (form->isVisible() ? " the window is still open" : " the window closed"));
     }
 
     void CheckMenu(const QString& expected, const QJsonArray& entries, const QByteArray& where)
