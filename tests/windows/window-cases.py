@@ -226,7 +226,8 @@ for case in cases:
                 raise Failed(f"step {number} {json.dumps(step, ensure_ascii=False)}: {failure}")
         print(f"PASS: {case['name']}")
     except Failed as failure:
-        print(f"FAIL: {case['name']}: {failure}", file=sys.stderr)
+        print(f"FAIL: {case['name']}: {failure} (replay it with KOLBRIN_CASES=\"{case['name']}\")",
+              file=sys.stderr)
         failures += 1
     finally:
         program.end()
