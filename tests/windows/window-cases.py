@@ -209,6 +209,12 @@ def check(program, step):
 
     if not wait(holds):
         raise Failed("; ".join(last))
+    # Keys and clicks reach the program some time after xdotool sends them: what
+    # holds already, a menu that did not open or a text left alone, must still
+    # hold a moment later.
+    time.sleep(0.3)
+    if not holds():
+        raise Failed("; ".join(last) + ", a moment later")
     if "picture" in step and not wait(lambda: picture_shown(program, step["picture"]), 30):
         raise Failed(f"{picture_shown.differing} pixels differ from render-run's picture")
 
