@@ -1,8 +1,5 @@
 #include "MainWindowFixture.h"
-#include "ModalCatcher.h"
-#include "OffscreenWindow.h"
 #include "TestMain.h"
-#include "TriangleRun.h"
 #include "UrlRecorder.h"
 
 #include <QDeadlineTimer>
@@ -16,19 +13,6 @@ namespace {
 QImage Shown(TPaintBox* box)
 {
     return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The picture the run draws for these texts on a paint box of this size.
-QImage Expected(const QString& rows, const QString& divisor, const QString& size, QSize box)
-{
-    OffscreenWindow window(box.width(), box.height());
-    window.Zeilen = rows.toStdString();
-    window.Modul = divisor.toStdString();
-    window.PSize = size.toStdString();
-    RunTriangle(window);
-    const PixelSurface& s = window.Canvas.Surface();
-    return QImage(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(), s.Width() * 4,
-                  QImage::Format_RGB32).copy();
 }
 
 } // namespace
@@ -108,19 +92,6 @@ private slots:
         QCOMPARE(recorder.opened, opens ? QList<QUrl>{QUrl(MakerUrl)} : QList<QUrl>{});
     }
 
-    void runDrawsWhatTheRunComputesAndReturnsToIdle()
-    {
-        form->txtZeilen->setText("60");
-        form->txtModul->setText("-6");
-        form->txtPSize->setText("3");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(Shown(form->Bild), Expected("60", "-6", "3", form->Bild->size()));
-        QCOMPARE(form->lblMaxUsed->text(), QString("used=5"));
-        QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());
-        QVERIFY(!form->btnStop->isVisible());
-        QVERIFY(!QApplication::overrideCursor());
-    }
-
     void busyWhileTheRunDrawsAndTheCellsShowMeanwhile()
     {
         struct Seen {
@@ -149,39 +120,6 @@ private slots:
         for (const Seen& s : seen) {
             QVERIFY(!s.goEnabled && !s.closeEnabled && s.stopVisible && s.stopOnTop && s.hourglass);
         }
-    }
-
-    void errorBox_data()
-    {
-        QTest::addColumn<QString>("rows");
-        QTest::addColumn<QString>("divisor");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("row field holds a word") << "Zeilen" << "Teiler" << "'Zeilen' is not a valid integer value.";
-        QTest::newRow("divisor field is empty") << "100" << "" << "'' is not a valid integer value.";
-        QTest::newRow("divisor zero") << "10" << "0" << "Division by zero.";
-        QTest::newRow("markup typed") << "<h1>big</h1>" << "14" << "'<h1>big</h1>' is not a valid integer value.";
-        QTest::newRow("entity typed") << "100" << "a&lt;b" << "'a&lt;b' is not a valid integer value.";
-    }
-
-    void errorBox()
-    {
-        QFETCH(QString, rows);
-        QFETCH(QString, divisor);
-        QFETCH(QString, text);
-        form->txtZeilen->setText(rows);
-        form->txtModul->setText(divisor);
-        ModalCatcher catcher;
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(catcher.boxes.size(), std::size_t(1));
-        const ModalCatcher::Box& box = catcher.boxes.front();
-        QCOMPARE(box.caption, QString("Vevedede"));
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.format, Qt::PlainText);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QStringList{"OK"});
-        QVERIFY(form->btnGo->isEnabled() && form->btnClose->isEnabled());
-        QVERIFY(!form->btnStop->isVisible());
-        QVERIFY(!QApplication::overrideCursor());
     }
 
     void pictureSurvivesRepaintsAndResizes()
@@ -238,28 +176,6 @@ private slots:
         regained.fill(form->palette().color(QPalette::Window));
         for (const QRect& r : QRegion(grown.rect()) - kept)
             QCOMPARE(grown.copy(r), regained.copy(r));
-    }
-
-    void refusedRowCountsLeaveThePictureAlone_data()
-    {
-        QTest::addColumn<QString>("rows");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("negative") << "-1" << "Die Anzahl der Zeilen darf nicht negativ sein.";
-        QTest::newRow("too many") << "1336" << "Es können höchstens 1335 Zeilen berechnet werden.";
-    }
-
-    void refusedRowCountsLeaveThePictureAlone()
-    {
-        QFETCH(QString, rows);
-        QFETCH(QString, message);
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        const QImage drawn = Shown(form->Bild);
-        form->txtZeilen->setText(rows);
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(form->lblMsg->text(), message);
-        QCOMPARE(QApplication::focusWidget(), form->txtZeilen);
-        QCOMPARE(form->txtZeilen->selectedText(), rows);
-        QCOMPARE(Shown(form->Bild), drawn);
     }
 
 private:

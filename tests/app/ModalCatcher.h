@@ -2,10 +2,12 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
-// Records and closes the message boxes that open while it lives, so a test can
-// trigger one without blocking on it.
+// Records the message boxes that open while it lives and answers each with Return,
+// as a person would, so a test can trigger one without blocking on it. A box that
+// Return leaves open is closed all the same and marked.
 class ModalCatcher {
 public:
     struct Box {
@@ -14,6 +16,7 @@ public:
         Qt::TextFormat format;
         QMessageBox::Icon icon;
         QStringList buttons;
+        bool closedByReturn;
     };
 
     ModalCatcher()
@@ -21,13 +24,16 @@ public:
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
+            if (!box || !box->isVisible())
                 return;
             QStringList buttons;
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
-            boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), buttons});
-            box->done(QMessageBox::Ok);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            const bool closed = !box->isVisible();
+            if (!closed)
+                box->done(QMessageBox::Ok);
+            boxes.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(), buttons, closed});
         });
         timer_.start();
     }

@@ -1,7 +1,8 @@
-// The picture's menu on the real window: where it opens and where the fields keep
-// their own, German, menu; saving through the file dialog into a PNG that an
-// independent reader decodes to exactly the pixels shown; the failures that keep
-// everything; the clipboard.
+// The picture's menu on the real window (which menu opens where, and when its
+// entries can be chosen, are shared cases in tests/lib/window-cases.json): its
+// names; saving through the file dialog into a PNG that an independent reader
+// decodes to exactly the pixels shown; the failures that keep everything; the
+// clipboard.
 
 #include "FileDialogCatcher.h"
 #include "MainWindowFixture.h"
@@ -13,7 +14,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -91,50 +91,12 @@ private slots:
         QDir(home.path()).mkpath("Pictures");
     }
 
-    void menuIsDisabledUntilARunHasDrawnAPicture()
+    // Which entries can be chosen when is a shared case (tests/lib/window-cases.json);
+    // here that their keys open no dialog before a run has drawn.
+    void savingOpensNoDialogBeforeARun()
     {
-        const auto entries = [&] {
-            RightClick(form->Bild);
-            QMenu* menu = PictureMenu();
-            if (!menu)
-                return QList<bool>{};
-            QList<bool> enabled;
-            for (QAction* action : menu->actions())
-                enabled << action->isEnabled();
-            menu->close();
-            return enabled;
-        };
-        QCOMPARE(entries(), (QList<bool>{false, false, false}));
         QCOMPARE(SaveAs([](QFileDialog& d) { d.reject(); }).size(), std::size_t(0));
         QCOMPARE(SaveAs([](QFileDialog& d) { d.reject(); }, Qt::ShiftModifier).size(), std::size_t(0));
-
-        // A run that fails in its first cell draws nothing to keep.
-        ModalCatcher boxes;
-        form->txtModul->setText("0");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(boxes.boxes.size(), std::size_t(1));
-        QCOMPARE(entries(), (QList<bool>{false, false, false}));
-
-        form->txtModul->setText("14");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(entries(), (QList<bool>{true, true, true}));
-
-        // The picture stays after a refused run, or one of 0 rows, but it is no
-        // finished run's whole triangle; after a failed run neither.
-        form->txtPSize->setText("0");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(entries(), (QList<bool>{true, true, false}));
-        form->txtPSize->setText("5");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(entries(), (QList<bool>{true, true, true}));
-        form->txtZeilen->setText("0");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(entries(), (QList<bool>{true, true, false}));
-        form->txtZeilen->setText("100");
-        form->txtModul->setText("0");
-        QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        QCOMPARE(boxes.boxes.size(), std::size_t(2));
-        QCOMPARE(entries(), (QList<bool>{true, true, false}));
     }
 
     void menuAndEntriesHaveNames()
@@ -148,59 +110,6 @@ private slots:
         QCOMPARE(iface->child(0)->text(QAccessible::Name), QString("Bild kopieren"));
         QCOMPARE(iface->child(1)->text(QAccessible::Name), QString("Bild speichern unter …"));
         QCOMPARE(iface->child(2)->text(QAccessible::Name), QString("Ganzes Dreieck speichern …"));
-    }
-
-    // The menu key and Shift+F10 open the menu of the focused control; where that
-    // has none, the picture's. A right click opens the menu of what it hits.
-    void whichMenuOpens_data()
-    {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<QString>("menu");
-        QTest::newRow("right click on the picture") << "btnGo" << "right click Bild" << "picture";
-        QTest::newRow("menu key on Los") << "btnGo" << "menu key" << "picture";
-        QTest::newRow("Shift+F10 on Ende") << "btnClose" << "Shift+F10" << "picture";
-        QTest::newRow("menu key on the window after a run") << "frmMain" << "menu key" << "picture";
-        QTest::newRow("menu key in a field") << "txtModul" << "menu key" << "field";
-        QTest::newRow("Shift+F10 in a field") << "txtPSize" << "Shift+F10" << "field";
-        QTest::newRow("right click in a field") << "txtZeilen" << "right click txtZeilen" << "field";
-        QTest::newRow("right click on the left column") << "btnGo" << "right click Label4" << "none";
-    }
-
-    void whichMenuOpens()
-    {
-        QFETCH(QString, focus);
-        QFETCH(QString, action);
-        QFETCH(QString, menu);
-        QWidget* focused = focus == "frmMain" ? form.get() : form->findChild<QWidget*>(focus);
-        if (focused == form.get())
-            Press(*form, Qt::Key_Return); // a run leaves the focus on the window
-        else
-            focused->setFocus(Qt::TabFocusReason);
-        QCOMPARE(QApplication::focusWidget(), focused);
-
-        if (action == "menu key") {
-            // As the platform delivers it: a context-menu event for the window.
-            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
-            QCoreApplication::sendEvent(form->windowHandle(), &menuKey);
-        } else if (action == "Shift+F10") {
-            Press(*form, Qt::Key_F10, Qt::ShiftModifier);
-        } else {
-            RightClick(form->findChild<QWidget*>(action.section(' ', 2)));
-        }
-
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(popup ? popup == PictureMenu() ? "picture" : "field" : "none", menu);
-        if (menu == "field") {
-            // Qt's own menu of the field, in German like the rest of the window.
-            QStringList texts;
-            for (QAction* a : popup->actions())
-                texts << a->text().section('\t', 0, 0).remove('&');
-            QVERIFY2(texts.contains("Kopieren") && texts.contains("Alles auswählen"), qPrintable(texts.join(", ")));
-        }
-        if (popup)
-            popup->close();
-        QCOMPARE(QApplication::focusWidget(), focused);
     }
 
     // Ctrl+S from a field, the dialog's offer taken as it is.

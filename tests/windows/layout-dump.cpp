@@ -36,6 +36,11 @@
 //
 // with CLASS its Windows class name, for finding its text on a screenshot of the
 // window at the same size.
+//
+// --ids prints instead every control's name and identifier, which peek prints
+// for the controls of a running program:
+//
+//     NAME ID
 
 #include "Application.h"
 #include "Wide.h"
@@ -80,13 +85,19 @@ void PrintFont(TControl& control, UINT dpi)
 int main(int argc, char** argv)
 {
     const std::string mode = argc == 2 ? argv[1] : "";
-    if (argc > 2 || (argc == 2 && mode != "--measured" && mode != "--fonts" && mode != "--text-boxes")) {
-        std::fprintf(stderr, "usage: layout-dump [--measured | --fonts | --text-boxes]\n");
+    if (argc > 2 || (argc == 2 && mode != "--measured" && mode != "--fonts" && mode != "--text-boxes" && mode != "--ids")) {
+        std::fprintf(stderr, "usage: layout-dump [--measured | --fonts | --text-boxes | --ids]\n");
         return 2;
     }
     TApplication application(argc, argv);
     application.CreateForm(frmMain);
     const UINT dpi = frmMain->Dpi();
+    if (mode == "--ids") {
+        frmMain->ForEachControl([](TControl* control) {
+            std::printf("%s %d\n", control->Name().c_str(), GetDlgCtrlID(control->Handle()));
+        });
+        return 0;
+    }
     if (dpi != 96 && mode.empty()) {
         std::fprintf(stderr, "layout-dump: the screen has %u dots per inch; the layout's pixels are those at 96\n",
                      dpi);

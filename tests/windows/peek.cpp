@@ -8,6 +8,16 @@
 //                      included: left, top, width and height
 // peek texts CAPTION   the texts of the controls in the window captioned CAPTION,
 //                      one a line, those without text left out
+// peek state CAPTION   the window captioned CAPTION as one JSON object: "focus",
+//                      the focused control's identifier (0: the window itself;
+//                      null: none), "selection", the focused field's selected
+//                      range [start, end] (null elsewhere), "menu", whether a
+//                      menu of its thread is open, and "controls", for
+//                      each control by identifier its "text", "visible",
+//                      "enabled" and "box" (left, top, width, height in the
+//                      window's client area)
+// peek set CAPTION ID TEXT  puts TEXT into the control ID of that window, as
+//                      pasting over its whole text would, leaving the focus
 //
 // Looks into a window that another program of the same Wine session shows, as
 // no X tool can, and prints what it finds; ends with 1 when there is no such
@@ -18,7 +28,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,13 +110,107 @@ std::wstring Texts(const std::wstring& caption)
     return texts;
 }
 
+void AppendJsonString(std::string& json, const std::string& text)
+{
+    json += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            json += escaped;
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+struct StateOf {
+    HWND window;
+    std::string controls;
+};
+
+BOOL CALLBACK AppendControl(HWND control, LPARAM state)
+{
+    auto& s = *reinterpret_cast<StateOf*>(state);
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, s.window, reinterpret_cast<POINT*>(&r), 2);
+    std::string& json = s.controls;
+    json += json.empty() ? "" : ", ";
+    json += '"' + std::to_string(GetDlgCtrlID(control)) + "\": {\"text\": ";
+    AppendJsonString(json, Utf8(TextOf(control)));
+    json += std::string(", \"visible\": ") + (IsWindowVisible(control) ? "true" : "false");
+    json += std::string(", \"enabled\": ") + (IsWindowEnabled(control) ? "true" : "false");
+    json += ", \"box\": [" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", "
+        + std::to_string(r.right - r.left) + ", " + std::to_string(r.bottom - r.top) + "]}";
+    return TRUE;
+}
+
+std::string State(const std::wstring& caption)
+{
+    const HWND window = FindWindowW(nullptr, caption.c_str());
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (!window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
+        return {};
+    const HWND focus = thread.hwndFocus;
+    std::string json = "{\"focus\": ";
+    json += !focus ? "null" : focus == window ? "0" : std::to_string(GetDlgCtrlID(focus));
+    wchar_t className[16] = L"";
+    if (focus)
+        GetClassNameW(focus, className, 16);
+    json += ", \"selection\": ";
+    if (lstrcmpiW(className, L"Edit") == 0) {
+        DWORD start = 0, end = 0;
+        SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        json += '[' + std::to_string(start) + ", " + std::to_string(end) + ']';
+    } else {
+        json += "null";
+    }
+    json += std::string(", \"menu\": ") + (thread.hwndMenuOwner ? "true" : "false");
+    StateOf state{window, {}};
+    EnumChildWindows(window, AppendControl, reinterpret_cast<LPARAM>(&state));
+    return json + ", \"controls\": {" + state.controls + "}}";
+}
+
+// The dialog manager's own look-up by identifier works in another program's window.
+bool Set(const std::wstring& caption, int id, const std::wstring& text)
+{
+    const HWND window = FindWindowW(nullptr, caption.c_str());
+    HWND control = nullptr;
+    const auto find = [](HWND child, LPARAM wanted) {
+        auto& [wantedId, hit] = *reinterpret_cast<std::pair<int, HWND*>*>(wanted);
+        if (GetDlgCtrlID(child) != wantedId)
+            return TRUE;
+        *hit = child;
+        return FALSE;
+    };
+    std::pair<int, HWND*> wanted{id, &control};
+    if (window)
+        EnumChildWindows(window, find, reinterpret_cast<LPARAM>(&wanted));
+    return control && SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string what = argc == 3 ? argv[1] : "";
-    if (what != "box" && what != "focus" && what != "menu" && what != "bounds" && what != "texts") {
-        std::fprintf(stderr, "usage: peek box|focus|menu|bounds|texts CAPTION\n");
+    const std::string what = argc >= 3 ? argv[1] : "";
+    if (what == "set" && argc == 5)
+        return Set(Wide(argv[2]), std::atoi(argv[3]), Wide(argv[4])) ? 0 : 1;
+    if (what == "state" && argc == 3) {
+        const std::string state = State(Wide(argv[2]));
+        if (state.empty())
+            return 1;
+        std::printf("%s\n", state.c_str());
+        return 0;
+    }
+    if (argc != 3 || (what != "box" && what != "focus" && what != "menu" && what != "bounds" && what != "texts")) {
+        std::fprintf(stderr, "usage: peek box|focus|menu|bounds|texts|state CAPTION, or peek set CAPTION ID TEXT\n");
         return 2;
     }
     const std::wstring caption = Wide(argv[2]);
