@@ -1,10 +1,39 @@
 #include "PaintBox.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+
+// The window's size in device pixels. Qt rounds it to whole logical pixels, which
+// can take the window one device pixel beyond the edge the X server gives it; so
+// on X that size is asked for, elsewhere it is what Qt has.
+QSize WindowDeviceSize(const QWidget& window, qreal ratio)
+{
+    // The offscreen platform offers the X11 interface too, on a connection of its own.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == u"xcb" && x11 && window.windowHandle()) {
+        xcb_connection_t* connection = x11->connection();
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_drawable_t(window.windowHandle()->winId())),
+                                   nullptr),
+            &std::free);
+        if (reply)
+            return {reply->width, reply->height};
+    }
+    return (QSizeF(window.size()) * ratio).toSize();
+}
+
+} // namespace
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
@@ -57,8 +86,11 @@ PixelSurface::Pixel TPaintBox::Background() const
 
 QSize TPaintBox::DeviceSize() const
 {
-    // Rounded as Qt rounds a widget's backing pixels.
-    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+    // Rounded as Qt rounds a widget's backing pixels, and cut where the window ends.
+    const qreal ratio = devicePixelRatioF();
+    const QPoint at = (QPointF(mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
+    const QSize window = WindowDeviceSize(*this->window(), ratio);
+    return (QSizeF(size()) * ratio).toSize().boundedTo(window - QSize(at.x(), at.y()));
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event)
