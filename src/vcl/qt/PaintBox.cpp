@@ -93,11 +93,26 @@ QSize TPaintBox::DeviceSize() const
     return (QSizeF(size()) * ratio).toSize().boundedTo(window - QSize(at.x(), at.y()));
 }
 
+void TPaintBox::FitCanvas()
+{
+    const QSize device = DeviceSize();
+    kept_.Resized(device.width(), device.height());
+    update();
+}
+
 void TPaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize device = DeviceSize();
-    kept_.Resized(device.width(), device.height());
+    FitCanvas();
+}
+
+void TPaintBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window moved to a screen of another ratio changes the box's size in device
+    // pixels without a resize; its native window exists once it shows.
+    if (QWindow* handle = window()->windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TPaintBox::FitCanvas, Qt::UniqueConnection);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)

@@ -45,11 +45,14 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     PixelSurface::Pixel Background() const;
     QSize DeviceSize() const;
+    // Cuts the canvas to the box's size in device pixels.
+    void FitCanvas();
 
     KeptCanvas kept_;
     bool picture_ = false;
