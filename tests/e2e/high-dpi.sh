@@ -27,6 +27,8 @@ picture_matches() {
     differing=$(compare -metric AE "$work/screen.ppm" "$work/expected.ppm" null: 2>&1) || true
     [ "$differing" = 0 ]
 }
+windows() { xdotool search --onlyvisible --classname '^kolbrin$' | wc -l; }
+menu_open() { [ "$(windows)" -gt "$before" ]; }
 copied() { xclip -selection clipboard -t image/png -o >"$work/copied.png" 2>/dev/null; }
 whole() { awk -v w="$width" -v h="$height" -v s="$scale" 'BEGIN { exit !(w / s == int(w / s) && h / s == int(h / s)) }'; }
 
@@ -52,8 +54,9 @@ check_scale() {
 
     # K in the picture's menu is "Bild kopieren".
     rm -f "$work/copied.png"
+    before=$(windows)
     xdotool mousemove $((left + 20)) $((top + 20)) click 3
-    sleep 0.5
+    wait_for menu_open || fail "a right click on the picture opened no menu at $scale"
     xdotool key k
     wait_for copied || fail "nothing was copied at $scale"
     copied_size=$(identify -format '%wx%h' "$work/copied.png")
