@@ -23,10 +23,9 @@ QSize WindowDeviceSize(const QWidget& window, qreal ratio)
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() == u"xcb" && x11 && window.windowHandle()) {
         xcb_connection_t* connection = x11->connection();
+        const auto id = xcb_drawable_t(window.windowHandle()->winId());
         const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
-            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, xcb_drawable_t(window.windowHandle()->winId())),
-                                   nullptr),
-            &std::free);
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
         if (reply)
             return {reply->width, reply->height};
     }
