@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # The real program on a real X server scaled to 125 %, 150 % and 200 %
 # (QT_SCALE_FACTOR): the picture on screen must be render-run's, pixel for pixel,
 # at the paint box's size in device pixels, right of the left column's 192 logical
