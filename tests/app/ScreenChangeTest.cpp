@@ -4,23 +4,13 @@
 // background, not the rest of the old picture.
 
 #include "MainWindowFixture.h"
+#include "SurfaceImage.h"
 #include "TestMain.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-
-namespace {
-
-QImage Image(const PixelSurface& s)
-{
-    return QImage(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(),
-                  s.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32)
-        .copy();
-}
-
-} // namespace
 
 class ScreenChangeTest : public QObject {
     Q_OBJECT
@@ -38,7 +28,7 @@ private slots:
         form->txtZeilen->setText("600");
         form->txtPSize->setText("3");
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
-        const QImage before = Image(form->Bild->Shown());
+        const QImage before = SurfaceImage(form->Bild->Shown());
 
         form->windowHandle()->setScreen(screens[1]);
         QTRY_COMPARE(form->devicePixelRatioF(), 1.0);
@@ -49,7 +39,7 @@ private slots:
         QImage expected(form->Bild->size(), QImage::Format_RGB32);
         expected.fill(form->Bild->palette().color(QPalette::Window));
         QPainter(&expected).drawImage(0, 0, before.copy(QRect(QPoint(0, 0), moved)));
-        QCOMPARE(Image(form->Bild->Shown()), expected);
+        QCOMPARE(SurfaceImage(form->Bild->Shown()), expected);
     }
 };
 
