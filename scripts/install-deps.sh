@@ -16,7 +16,7 @@ set -euo pipefail
 
 program=(
     cmake ninja-build g++
-    qt6-base-dev libfontconfig-dev fonts-liberation qt6-translations-l10n zlib1g-dev
+    qt6-base-dev libfontconfig-dev libxcb1-dev pkg-config fonts-liberation qt6-translations-l10n zlib1g-dev
 )
 package=(dpkg-dev file)
 windows=(
@@ -24,7 +24,7 @@ windows=(
     g++ qt6-base-dev icoutils wixl
 )
 tests=(
-    pkg-config libgtest-dev libbenchmark-dev libgmp-dev
+    libgtest-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev llvm
     xvfb xauth jwm xdotool x11-utils imagemagick xclip python3
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base

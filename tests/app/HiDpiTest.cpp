@@ -5,19 +5,13 @@
 
 #include "MainWindowFixture.h"
 #include "OffscreenWindow.h"
+#include "SurfaceImage.h"
 #include "TestMain.h"
 #include "TriangleRun.h"
 
 #include <QImage>
 
 namespace {
-
-QImage Image(const PixelSurface& s)
-{
-    return QImage(reinterpret_cast<const uchar*>(s.Data()), s.Width(), s.Height(),
-                  s.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32)
-        .copy();
-}
 
 // Painted pixels as they are, whatever ratio the image says it was painted at.
 QImage Pixels(const QPixmap& painted)
@@ -63,10 +57,10 @@ private slots:
         expected.Modul = divisor.toStdString();
         expected.PSize = size.toStdString();
         RunTriangle(expected);
-        const QImage picture = Image(expected.Canvas.Surface());
+        const QImage picture = SurfaceImage(expected.Canvas.Surface());
 
         // What the paint box says it shows, which its menu copies and saves.
-        QCOMPARE(Image(form->Bild->Shown()), picture);
+        QCOMPARE(SurfaceImage(form->Bild->Shown()), picture);
         // What it paints, on its own and in its place in the window. (The offscreen
         // platform's own window pixels and QScreen::grabWindow ignore the ratio.)
         QCOMPARE(Pixels(form->Bild->grab()), picture);

@@ -34,8 +34,13 @@ black_span() { # CROP x|y
 }
 title_shown() { screenshot && [ "$(count_colour '#0000ff')" -gt 0 ]; }
 
+# weston's desktop shell without its panel, whose launcher starts a terminal: a
+# click that weston takes before the pointer has moved lands at 0, 0, on the
+# launcher, and the terminal takes the program's keys. The file named here also
+# keeps out any weston.ini of the user's.
+printf '[shell]\npanel-position=none\n' >"$work/weston.ini"
 start_weston() {
-    weston --socket="$WAYLAND_DISPLAY" --use-pixman --width=1024 --height=700 --debug "$@" >"$work/weston.log" 2>&1 &
+    weston --config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" --use-pixman --width=1024 --height=700 --debug "$@" >"$work/weston.log" 2>&1 &
     weston=$!
     pids+=("$weston")
     wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$work/weston.log")"
@@ -76,9 +81,9 @@ xdotool mousemove --window "$output" 40 600 click 1
 picture_matches() {
     screenshot || return 1
     # The picture is a black area in a one-pixel white frame, right of the left
-    # column; weston places the maximised window below its panel and Qt's title bar
-    # and frame. Its first black column shows in a row low in the left column, which
-    # is empty there; its height in that column, its width in its first black row.
+    # column; weston places the maximised window at the top, below Qt's title bar and
+    # frame. Its first black column shows in a row low in the left column, which is
+    # empty there; its height in that column, its width in its first black row.
     read -r first _ < <(black_span 10000x1+192+600 x)
     left=$((192 + first - 1))
     read -r first last < <(black_span "1x10000+$((left + 1))+0" y)

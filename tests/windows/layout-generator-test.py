@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The layout generator refuses, with exit code 1 and a message that names the
-cause, every layout that says something the Windows build would not show: each
-case changes one thing in the program's own stored layout.
+"""The layout generator takes the program's own stored layout and refuses, with
+exit code 1 and a message that names the cause, a layout that says something the
+Windows build would not show: each case changes one thing in the stored layout.
 
 usage: layout-generator-test.py GENERATOR LAYOUT
 """
@@ -14,23 +14,12 @@ import unittest
 
 GENERATOR, LAYOUT = sys.argv[1:3]
 
-# (name, text to replace in the layout, its replacement, part of the message)
+# (name, text to replace in the layout, its replacement, part of the message): the
+# generator's own refusal, and one of the reader's (read-layout-test.py has them all).
 REFUSALS = [
-    ("unknown property", "<string>&amp;Teiler</string>\n         </property>",
-     "<string>&amp;Teiler</string>\n         </property>\n         <property name=\"toolTip\"><string>x</string>"
-     "</property>", "property 'toolTip' is not one the generator knows for TLabel"),
-    ("unknown class", 'class="TEdit" name="txtModul"', 'class="QSpinBox" name="txtModul"', "class 'QSpinBox'"),
-    ("grid layout", 'class="QHBoxLayout"', 'class="QGridLayout"', "is a QGridLayout"),
-    # A spacing between the items of a box layout, which the backend does not keep.
-    ("spacing", '<property name="spacing">\n    <number>0</number>', '<property name="spacing">\n    <number>6</number>',
-     "spacing, and 0"),
     ("font without Windows face", "<family>Liberation Sans</family>", "<family>Comic Neue</family>",
      "font family 'Comic Neue'"),
-    ("buddy that is no control", "<cstring>txtModul</cstring>", "<cstring>txtNone</cstring>", "buddy 'txtNone'"),
-    ("other alignment", "<set>Qt::AlignLeft|Qt::AlignTop</set>", "<set>Qt::AlignCenter</set>", "alignment"),
-    ("unknown element", "<pixmapfunction>", "<resources/>\n <pixmapfunction>", "<ui> holds <resources>"),
-    ("attribute of a value", "<string>Los</string>", '<string notr="true">Los</string>', "attribute 'notr'"),
-    ("tab stop on a label", "<tabstop>txtPSize</tabstop>", "<tabstop>lblMsg</tabstop>", "tab stop 'lblMsg'"),
+    ("unknown class", 'class="TEdit" name="txtModul"', 'class="QSpinBox" name="txtModul"', "class 'QSpinBox'"),
 ]
 
 

@@ -1,10 +1,38 @@
 #include "PaintBox.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace {
+
+// The window's size in device pixels. Qt rounds it to whole logical pixels, which
+// can take the window one device pixel beyond the edge the X server gives it; so
+// on X that size is asked for, elsewhere it is what Qt has.
+QSize WindowDeviceSize(const QWidget& window, qreal ratio)
+{
+    // The offscreen platform offers the X11 interface too, on a connection of its own.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() == u"xcb" && x11 && window.windowHandle()) {
+        xcb_connection_t* connection = x11->connection();
+        const auto id = xcb_drawable_t(window.windowHandle()->winId());
+        const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> reply(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+        if (reply)
+            return {reply->width, reply->height};
+    }
+    return (QSizeF(window.size()) * ratio).toSize();
+}
+
+} // namespace
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
@@ -34,16 +62,34 @@ PixelSurface::Pixel TPaintBox::Background() const
 
 TPaintBoxBase::DeviceSize TPaintBox::SizeInDevicePixels() const
 {
-    // Rounded as Qt rounds a widget's backing pixels.
-    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    // Rounded as Qt rounds a widget's backing pixels, and cut where the window ends.
+    const qreal ratio = devicePixelRatioF();
+    const QPoint at = (QPointF(mapTo(window(), QPoint(0, 0))) * ratio).toPoint();
+    const QSize window = WindowDeviceSize(*this->window(), ratio);
+    const QSize device = (QSizeF(size()) * ratio).toSize().boundedTo(window - QSize(at.x(), at.y()));
     return {device.width(), device.height()};
+}
+
+void TPaintBox::FitCanvas()
+{
+    const DeviceSize device = SizeInDevicePixels();
+    Resized(device.Width, device.Height);
+    update();
 }
 
 void TPaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const DeviceSize device = SizeInDevicePixels();
-    Resized(device.Width, device.Height);
+    FitCanvas();
+}
+
+void TPaintBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A window moved to a screen of another ratio changes the box's size in device
+    // pixels without a resize; its native window exists once it shows.
+    if (QWindow* handle = window()->windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TPaintBox::FitCanvas, Qt::UniqueConnection);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event)

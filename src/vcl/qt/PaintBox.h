@@ -26,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -33,6 +34,8 @@ private:
     PixelSurface::Pixel Background() const override;
     void Invalidate() override { update(); }
     void PaintNow() override { repaint(); }
+    // Cuts the canvas to the box's size in device pixels.
+    void FitCanvas();
 
     PictureMenu menu_;
 };
