@@ -1,7 +1,7 @@
 // Where the caret is left when the focus comes back to a field with its menu closed
-// or the window activated again. Not among the shared cases of
-// tests/lib/window-cases.json: the Windows program selects the whole text when
-// its field's menu closes.
+// or the window activated again, seen from inside Qt. The right click is also a
+// case of tests/lib/window-cases.json, for both programs; activating another
+// window is not a step that table has.
 
 #include "MainWindowFixture.h"
 #include "TestMain.h"

@@ -25,10 +25,15 @@ void TEdit::SetFocus()
 
 LRESULT TEdit::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The focus comes in while the field handles a click, or, on a right click,
+    // the menu that Windows' field opens once the button is up.
+    const bool outerClick = inClick_;
+    inClick_ = outerClick || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_CONTEXTMENU;
     const LRESULT result = TControl::WndProc(message, wParam, lParam);
-    // A click places the caret after this, and giving the focus back to a window
-    // that was activated again keeps the selection the user left.
-    if (message == WM_SETFOCUS && GetKeyState(VK_LBUTTON) >= 0 && !RestoringFocus())
+    inClick_ = outerClick;
+    // A click places the caret, and giving the focus back to a window that was
+    // activated again keeps the selection the user left.
+    if (message == WM_SETFOCUS && !inClick_ && !RestoringFocus())
         SendMessageW(Handle(), EM_SETSEL, 0, -1);
     return result;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 // A one-line edit field. It selects its whole text when the focus arrives from the
-// keyboard or from the program; a mouse click only places the caret.
+// keyboard or from the program; a click with any mouse button only places the caret.
 class TEdit : public TControl {
 public:
     TEdit(TWinControl* parent, std::string name);
@@ -18,4 +18,8 @@ public:
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // Whether a mouse message is being handled, inside which the focus arrives by the mouse.
+    bool inClick_ = false;
 };
