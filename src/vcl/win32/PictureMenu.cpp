@@ -122,7 +122,7 @@ std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const s
 void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts)
 {
     // Beside the bitmap, the PNG file's bytes, which programs that know PNG prefer.
-    const std::vector<std::uint8_t> png = EncodePng(picture, {{"Title", facts.Title}, {"Software", facts.Software}});
+    const std::vector<std::uint8_t> png = EncodePng(picture, PngTextsOf(facts));
     SetClipboard(Owner(), {Dib(picture), {RegisterClipboardFormatW(L"PNG"), png.size(), [&png](std::uint8_t* bytes) {
                                               std::memcpy(bytes, png.data(), png.size());
                                           }}});

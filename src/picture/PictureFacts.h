@@ -1,7 +1,10 @@
 #pragma once
 
+#include "PngFile.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What a picture shows, in the program's words: for those who cannot see it, and
 // for the file it is saved in.
@@ -19,3 +22,6 @@ struct PictureFacts {
     std::int32_t Divisor = 0;
     std::int32_t MarkerSize = 0;
 };
+
+// The saved file's text chunks: its title and the program that made it.
+std::vector<PngText> PngTextsOf(const PictureFacts& facts);

@@ -62,7 +62,7 @@ bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& f
     const std::vector<PixelSurface::Pixel> palette = {TCanvas::ToPixel(clBlack), TCanvas::ToPixel(clWhite),
                                                       TCanvas::ToPixel(clGray), TCanvas::ToPixel(clBlue)};
     return WriteFileSafely(file, [&](const ByteSink& out) {
-        PngWriter png(width, height, palette, {{"Title", facts.Title}, {"Software", facts.Software}}, out);
+        PngWriter png(width, height, palette, PngTextsOf(facts), out);
         for (int top = 0; top < height; top += band.Height()) {
             triangle.Draw(band, top);
             const int bottom = std::min(height, top + band.Height());
