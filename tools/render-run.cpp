@@ -83,12 +83,8 @@ int WholeTriangle(const std::vector<std::string>& arguments)
         std::cout << "msg=" << window.Msg << '\n';
         return 1;
     }
-    PictureFacts facts;
-    facts.Title = "Pascal'sches Dreieck";
-    facts.Software = "Kolbrin render-run";
-    facts.Rows = window.Described->Rows;
-    facts.Divisor = window.Described->Divisor;
-    facts.MarkerSize = window.Described->MarkerSize;
+    // The program's own facts of the run, texts and all.
+    const PictureFacts facts = FactsOfRun(*window.Described);
     if (!HasWholeTriangle(facts)) {
         std::cerr << "render-run: a run of 0 rows has no triangle\n";
         return 1;
@@ -105,7 +101,7 @@ int WholeTriangle(const std::vector<std::string>& arguments)
         std::cout << "error=" << e.Message() << '\n';
         return 1;
     }
-    const WholeTriangleSize size = SizeOfWholeTriangle(facts.Rows, facts.MarkerSize);
+    const WholeTriangleSize size = SizeOfWholeTriangle(window.Described->Rows, window.Described->MarkerSize);
     std::cout << "size=" << size.Width << 'x' << size.Height << '\n';
     return 0;
 #else

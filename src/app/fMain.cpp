@@ -5,8 +5,6 @@
 #include "Shell.h"
 #include "TriangleRun.h"
 
-#include <string>
-
 TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(TComponent* Owner)
@@ -37,23 +35,15 @@ void TfrmMain::ForgetPicture()
 {
     // The picture on the screen stays, and with it what it shows; only its whole
     // triangle is no longer the last run's.
-    if (pictureFacts_.Rows == 0)
+    if (!pictureFacts_.Run)
         return;
-    pictureFacts_.Rows = 0;
+    pictureFacts_.Run.reset();
     Bild->SetPictureFacts(pictureFacts_);
 }
 
-void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize)
+void TfrmMain::DescribePicture(const RunParameters& run)
 {
-    const std::string r = std::to_string(rows), d = std::to_string(divisor);
-    const std::string lines = r + (rows == 1 ? " Zeile" : " Zeilen");
-    pictureFacts_ = {.Description = "Zeilen: " + r + ". Markiert: die durch " + d + " teilbaren Zahlen.",
-                     .Title = "Pascal'sches Dreieck: " + lines + ", durch " + d + " teilbare Zahlen markiert",
-                     .Software = "Kolbrin " KOLBRIN_VERSION,
-                     .FileName = "Pascal-Dreieck " + lines + " Teiler " + d + ".png",
-                     .Rows = rows,
-                     .Divisor = divisor,
-                     .MarkerSize = markerSize};
+    pictureFacts_ = FactsOfRun(run);
     Bild->SetPictureFacts(pictureFacts_);
 }
 

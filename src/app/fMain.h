@@ -38,7 +38,7 @@ private:
     TCanvas& BildCanvas() override { return Bild->Canvas(); }
     void ShowProgress() override { Bild->Present(); }
     void ForgetPicture() override;
-    void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) override;
+    void DescribePicture(const RunParameters& run) override;
 
     PictureFacts pictureFacts_; // what the paint box was last told of its picture
 };

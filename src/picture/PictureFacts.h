@@ -1,8 +1,9 @@
 #pragma once
 
 #include "PngFile.h"
+#include "RunParameters.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,17 @@ struct PictureFacts {
     std::string FileName;    // the name a save suggests
 
     // The run that drew the picture, from which its whole triangle is drawn again
-    // (WholeTriangle.h). Rows is 0 while the picture is no finished run's: before
-    // the first run, and from the start of a run until it has drawn everything, so
+    // (WholeTriangle.h). None while the picture is no finished run's: before the
+    // first run, and from the start of a run until it has drawn everything, so
     // after a refused or failed run too.
-    std::int32_t Rows = 0;
-    std::int32_t Divisor = 0;
-    std::int32_t MarkerSize = 0;
+    std::optional<RunParameters> Run;
 };
+
+// The facts of the picture that `run` drew, in German:
+// "Zeilen: 100. Markiert: die durch 14 teilbaren Zahlen." read out,
+// "Pascal'sches Dreieck: 100 Zeilen, durch 14 teilbare Zahlen markiert" as the
+// file's title, "Pascal-Dreieck 100 Zeilen Teiler 14.png" offered as its name.
+PictureFacts FactsOfRun(const RunParameters& run);
 
 // The saved file's text chunks: its title and the program that made it.
 std::vector<PngText> PngTextsOf(const PictureFacts& facts);

@@ -14,7 +14,7 @@ WholeTriangleSize SizeOfWholeTriangle(std::int32_t rows, std::int32_t markerSize
 
 bool HasWholeTriangle(const PictureFacts& facts)
 {
-    return facts.Rows > 0 && facts.MarkerSize > 0;
+    return facts.Run && facts.Run->Rows > 0 && facts.Run->MarkerSize > 0;
 }
 
 namespace {
@@ -38,10 +38,11 @@ std::int32_t LargestMarkerForWholeTriangle(std::int32_t rows)
 
 std::string WholeTriangleRefusal(const PictureFacts& facts)
 {
-    if (Fits(SizeOfWholeTriangle(facts.Rows, facts.MarkerSize)))
+    const RunParameters& run = facts.Run.value();
+    if (Fits(SizeOfWholeTriangle(run.Rows, run.MarkerSize)))
         return "";
-    return "Zu groß: Bei " + std::to_string(facts.Rows) + " Zeilen passt höchstens Größe " +
-           std::to_string(LargestMarkerForWholeTriangle(facts.Rows)) + ".";
+    return "Zu groß: Bei " + std::to_string(run.Rows) + " Zeilen passt höchstens Größe " +
+           std::to_string(LargestMarkerForWholeTriangle(run.Rows)) + ".";
 }
 
 std::string WholeTriangleFileName(const PictureFacts& facts)
@@ -53,7 +54,7 @@ std::string WholeTriangleFileName(const PictureFacts& facts)
 
 bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
 {
-    const TriangleBands triangle(facts.Rows, facts.Divisor, facts.MarkerSize);
+    const TriangleBands triangle(facts.Run.value());
     const int width = triangle.Width(), height = triangle.Height();
     // Bands of about four megabytes: a few milliseconds of work between two
     // reports of progress.

@@ -9,9 +9,8 @@
 
 // The last run's complete triangle at its own size, whatever the window shows:
 // the picture the run would draw into a paint box of exactly that size, frame
-// included. It is drawn again from the facts' rows, divisor and marker size in
-// bands of rows and compressed into the file as it goes, so memory stays small
-// at any size.
+// included. It is drawn again from the facts' run in bands of rows and compressed
+// into the file as it goes, so memory stays small at any size.
 
 // Either side of a whole triangle's picture at most, in pixels: 1335 rows take
 // markers of up to 23 pixels.
@@ -34,9 +33,10 @@ bool HasWholeTriangle(const PictureFacts& facts);
 // stays within the limit on both sides.
 std::int32_t LargestMarkerForWholeTriangle(std::int32_t rows);
 
-// Empty when the facts' whole triangle can be saved; else the message line's
-// German text that says so and names the largest marker size that fits, short
-// enough for two lines: "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."
+// Empty when the whole triangle of the facts' run can be saved; else the message
+// line's German text that says so and names the largest marker size that fits,
+// short enough for two lines: "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."
+// The facts must hold a run.
 std::string WholeTriangleRefusal(const PictureFacts& facts);
 
 // The name a save suggests: the facts' file name with " ganz" before its ending,

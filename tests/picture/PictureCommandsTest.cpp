@@ -78,13 +78,7 @@ public:
     std::chrono::steady_clock::time_point Now() const override { return now += tick; }
 };
 
-const PictureFacts Facts{.Description = "Zeilen: 100.",
-                         .Title = "Pascal'sches Dreieck",
-                         .Software = "Kolbrin",
-                         .FileName = "Pascal-Dreieck 100 Zeilen Teiler 14.png",
-                         .Rows = 100,
-                         .Divisor = 14,
-                         .MarkerSize = 5};
+const PictureFacts Facts = FactsOfRun({100, 14, 5});
 
 bool IsPng(const fs::path& file)
 {
@@ -147,7 +141,7 @@ TEST_F(PictureCommandsTest, NothingBeforeThePictureIsDescribed)
 TEST_F(PictureCommandsTest, WholeTriangleOnlyAfterAFinishedRun)
 {
     PictureFacts forgotten = Facts;
-    forgotten.Rows = 0;
+    forgotten.Run.reset();
     commands.SetFacts(Facts);
     commands.SetFacts(forgotten);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false}));
@@ -157,9 +151,7 @@ TEST_F(PictureCommandsTest, WholeTriangleOnlyAfterAFinishedRun)
 
 TEST_F(PictureCommandsTest, TooLargeATriangleIsRefusedBeforeTheDialog)
 {
-    PictureFacts huge = Facts;
-    huge.Rows = 1335;
-    huge.MarkerSize = 24;
+    const PictureFacts huge = FactsOfRun({1335, 14, 24});
     commands.SetFacts(huge);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
     commands.Run(PictureCommand::SaveWhole);

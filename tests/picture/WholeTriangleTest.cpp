@@ -7,9 +7,9 @@
 #include "PngReader.h"
 #include "SafeWrite.h"
 #include "ScratchFolder.h"
-#include "WriteFailures.h"
 #include "TriangleRun.h"
 #include "WholeTriangle.h"
+#include "WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-PictureFacts FactsOf(std::int32_t rows, std::int32_t divisor, std::int32_t size)
-{
-    PictureFacts facts;
-    facts.Title = "Pascal'sches Dreieck";
-    facts.Software = "Kolbrin";
-    facts.FileName = "Pascal-Dreieck " + std::to_string(rows) + " Zeilen Teiler " + std::to_string(divisor) + ".png";
-    facts.Rows = rows;
-    facts.Divisor = divisor;
-    facts.MarkerSize = size;
-    return facts;
-}
 
 struct SizeCase {
     const char* name;
@@ -48,7 +36,7 @@ TEST_P(WholeTriangleSizes, SizeAndRefusal)
     const WholeTriangleSize size = SizeOfWholeTriangle(c.rows, c.size);
     EXPECT_EQ(size.Width, c.width);
     EXPECT_EQ(size.Height, c.height);
-    EXPECT_EQ(WholeTriangleRefusal(FactsOf(c.rows, 14, c.size)), c.refusal);
+    EXPECT_EQ(WholeTriangleRefusal(FactsOfRun({c.rows, 14, c.size})), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeTriangleSizes, testing::Values(
@@ -77,15 +65,15 @@ TEST(WholeTriangleLimit, LargestMarkerIsTheLastThatFits)
 
 TEST(WholeTriangleFacts, OnlyAFinishedRunOfRowsHasOne)
 {
-    EXPECT_TRUE(HasWholeTriangle(FactsOf(1, 14, 1)));
-    EXPECT_TRUE(HasWholeTriangle(FactsOf(MaxRows, 14, 40))) << "too large, yet there: it is refused with a reason";
-    EXPECT_FALSE(HasWholeTriangle(FactsOf(0, 14, 5))) << "a run of 0 rows";
+    EXPECT_TRUE(HasWholeTriangle(FactsOfRun({1, 14, 1})));
+    EXPECT_TRUE(HasWholeTriangle(FactsOfRun({MaxRows, 14, 40}))) << "too large, yet there: it is refused with a reason";
+    EXPECT_FALSE(HasWholeTriangle(FactsOfRun({0, 14, 5}))) << "a run of 0 rows";
     EXPECT_FALSE(HasWholeTriangle(PictureFacts{})) << "before any run, or after a refused or failed one";
 }
 
 TEST(WholeTriangleFacts, FileNameSaysItIsTheWholeTriangle)
 {
-    EXPECT_EQ(WholeTriangleFileName(FactsOf(1335, 7, 1)), "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png");
+    EXPECT_EQ(WholeTriangleFileName(FactsOfRun({1335, 7, 1})), "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png");
 }
 
 struct Whole {
@@ -106,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, WholeTrianglePng,
 TEST_P(WholeTrianglePng, DecodesToTheRunsPictureAtItsSize)
 {
     const Whole& c = GetParam();
-    PictureFacts facts = FactsOf(c.rows, c.divisor, c.size);
-    facts.Title = "Ganz";
+    const PictureFacts facts = FactsOfRun({c.rows, c.divisor, c.size});
     const ScratchFolder folder;
     ASSERT_TRUE(SaveWholeTriangle(facts, folder.Path() / "ganz.png", [](double) { return true; }));
     const PngPicture png = ReadPng(ReadBytes(folder.Path() / "ganz.png"));
@@ -118,7 +105,7 @@ TEST_P(WholeTrianglePng, DecodesToTheRunsPictureAtItsSize)
     EXPECT_EQ(png.BitDepth, 2);
     const std::vector<PixelSurface::Pixel> expected = ExpectedPicture(c.rows, c.divisor, c.size, png.Width, png.Height);
     EXPECT_TRUE(png.Pixels == expected) << FirstDifference(png.Pixels, expected, png.Width);
-    EXPECT_EQ(png.Texts, (std::vector<std::pair<std::string, std::string>>{{"Title", "Ganz"}, {"Software", "Kolbrin"}}));
+    EXPECT_EQ(png.Texts, (std::vector<std::pair<std::string, std::string>>{{"Title", facts.Title}, {"Software", facts.Software}}));
 }
 
 std::map<fs::path, std::uintmax_t> Sizes(const fs::path& folder)
@@ -133,7 +120,7 @@ TEST(WholeTriangleSave, WritesAPngFileAndReportsProgressUpToTheEnd)
 {
     const ScratchFolder folder;
     std::vector<double> reported;
-    EXPECT_TRUE(SaveWholeTriangle(FactsOf(300, 7, 9), folder.Path() / "ganz.png", [&](double fraction) {
+    EXPECT_TRUE(SaveWholeTriangle(FactsOfRun({300, 7, 9}), folder.Path() / "ganz.png", [&](double fraction) {
         reported.push_back(fraction);
         return true;
     }));
@@ -159,7 +146,7 @@ TEST(WholeTriangleSave, CancelledLeavesNothingBehind)
         WriteBytes(folder.Path() / older, earlier);
         for (const fs::path& name : {fs::path("neu.png"), older}) {
             int reports = 0;
-            EXPECT_FALSE(SaveWholeTriangle(FactsOf(300, 7, 9), folder.Path() / name, [&](double fraction) {
+            EXPECT_FALSE(SaveWholeTriangle(FactsOfRun({300, 7, 9}), folder.Path() / name, [&](double fraction) {
                 ++reports;
                 return cancelAt < 0 ? fraction < 1.0 : reports < cancelAt;
             }));
@@ -185,10 +172,7 @@ TEST_P(WholeTriangleWrite, FailureSaysWhyAndKeepsEveryEarlierFile)
         GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
     const Files before = Snapshot(Folder());
 
-    PictureFacts facts;
-    facts.Rows = 1335;
-    facts.Divisor = 14;
-    facts.MarkerSize = 4;
+    const PictureFacts facts = FactsOfRun({1335, 14, 4});
     try {
         SaveWholeTriangle(facts, target, [](double) { return true; });
         ADD_FAILURE() << "the save succeeded";
