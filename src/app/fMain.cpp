@@ -11,6 +11,8 @@ TfrmMain::TfrmMain(TComponent* Owner)
     : TForm(Owner)
 {
     setupUi(this);
+    // Bild's menu copies and saves what it shows.
+    pictureMenu_ = std::make_unique<PictureMenu>(*Bild);
     // The events of the form and its controls, each to its handler below.
     Bind(this, &TForm::OnCreate, this, &TfrmMain::FormCreate);
     Bind(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick);
@@ -38,13 +40,19 @@ void TfrmMain::ForgetPicture()
     if (!pictureFacts_.Run)
         return;
     pictureFacts_.Run.reset();
-    Bild->SetPictureFacts(pictureFacts_);
+    TellPictureFacts();
 }
 
 void TfrmMain::DescribePicture(const RunParameters& run)
 {
     pictureFacts_ = FactsOfRun(run);
-    Bild->SetPictureFacts(pictureFacts_);
+    TellPictureFacts();
+}
+
+void TfrmMain::TellPictureFacts()
+{
+    Bild->SetAccessibleDescription(pictureFacts_.Description);
+    pictureMenu_->SetFacts(pictureFacts_);
 }
 
 void TfrmMain::btnCloseClick(TObject*)

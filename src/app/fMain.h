@@ -7,8 +7,11 @@
 
 #include "Form.h"
 #include "PictureFacts.h"
+#include "PictureMenu.h"
 #include "TriangleWindow.h"
 #include "ui_fMain.h"
+
+#include <memory>
 
 // The maker's web page, opened by a click on the notice.
 inline constexpr const char* MakerUrl = "https://www.example.org/kolbrin";
@@ -39,8 +42,11 @@ private:
     void ShowProgress() override { Bild->Present(); }
     void ForgetPicture() override;
     void DescribePicture(const RunParameters& run) override;
+    // Tells screen readers and the picture's menu what Bild now shows.
+    void TellPictureFacts();
 
-    PictureFacts pictureFacts_; // what the paint box was last told of its picture
+    std::unique_ptr<PictureMenu> pictureMenu_; // Bild's, made once the layout is
+    PictureFacts pictureFacts_;                // what Bild was last told of its picture
 };
 
 extern TfrmMain* frmMain;

@@ -17,7 +17,6 @@
 #include "Cursor.h"
 #include "Exceptions.h"
 #include "FitInto.h"
-#include "PictureFacts.h"
 
 #include <concepts>
 #include <functional>
@@ -120,7 +119,8 @@ concept Edit = requires(T& field, const T& constField) {
     { field.SetFocus() } -> std::same_as<void>;
 };
 
-// Roles: Picture marks the window's picture, whose menu the menu key opens.
+// Roles: Picture marks the window's picture, which the menu key asks for its
+// menu where the focused control has none.
 template <class T>
 concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
     { box.SetPicture(value) } -> std::same_as<void>;
@@ -128,11 +128,14 @@ concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
 };
 
 template <class T>
-concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const PictureFacts& facts) {
+concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const std::string& text) {
     { box.Canvas() } -> std::same_as<TCanvas&>;
     { box.Present() } -> std::same_as<void>;
-    { box.SetPictureFacts(facts) } -> std::same_as<void>;
+    // What the picture shows, for screen readers.
+    { box.SetAccessibleDescription(text) } -> std::same_as<void>;
     { constBox.Shown() } -> std::same_as<PixelSurface>;
+    // Asks for the box's menu: a right click, the menu key, Shift+F10.
+    &T::OnContextPopup;
 };
 
 } // namespace vcl

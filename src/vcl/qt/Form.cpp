@@ -175,7 +175,7 @@ void TForm::contextMenuEvent(QContextMenuEvent* event)
         return;
     for (TPaintBox* picture : findChildren<TPaintBox*>())
         if (picture->Picture()) {
-            picture->PopupMenu(picture->mapToGlobal(QPoint(0, 0)));
+            picture->ContextPopup(picture->mapToGlobal(QPoint(0, 0)));
             return;
         }
 }

@@ -18,8 +18,8 @@ struct DialogKeyPress;
 // (DialogKeys.h): Enter, Esc, and the bare access-key letter while a button has
 // the focus; Alt with the letter is Qt's own label shortcut. Shift+F10 asks
 // the focused control for its menu, as the menu key does; where that control has
-// none, the menu key and Shift+F10 open the picture's (the paint box whose role
-// is Picture). On a dark desktop theme the form keeps a light face.
+// none, the menu key and Shift+F10 ask the picture (the paint box whose role is
+// Picture) for its menu. On a dark desktop theme the form keeps a light face.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)

@@ -8,7 +8,6 @@
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
-    , menu_(this)
 {
     // Every pixel is painted, by the canvas or the background, so Qt need not
     // clear first.
@@ -32,10 +31,9 @@ void TPaintBox::Present()
     update();
 }
 
-void TPaintBox::SetPictureFacts(const PictureFacts& facts)
+void TPaintBox::SetAccessibleDescription(const std::string& text)
 {
-    setAccessibleDescription(QString::fromStdString(facts.Description));
-    menu_.SetFacts(facts);
+    setAccessibleDescription(QString::fromStdString(text));
 }
 
 PixelSurface TPaintBox::Shown() const
@@ -46,7 +44,7 @@ PixelSurface TPaintBox::Shown() const
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    menu_.Popup(event->globalPos());
+    ContextPopup(event->globalPos());
 }
 
 PixelSurface::Pixel TPaintBox::Background() const

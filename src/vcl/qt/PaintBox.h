@@ -1,16 +1,17 @@
 #pragma once
 
+#include "Classes.h"
 #include "ComponentInterface.h"
 #include "KeptCanvas.h"
-#include "PictureFacts.h"
-#include "PictureMenu.h"
 
 #include <QWidget>
 
+#include <string>
+
 // A drawing area whose canvas is kept (KeptCanvas). The canvas has the paint box's
 // size in device pixels and is shown one to one, so the picture stays crisp at
-// every device pixel ratio. Once told what the picture shows, its menu copies and
-// saves it (PictureMenu).
+// every device pixel ratio. A right click, and the menu key through the form, ask
+// for its menu (OnContextPopup), which whoever offers one opens.
 class TPaintBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool Picture READ Picture WRITE SetPicture)
@@ -18,8 +19,8 @@ class TPaintBox : public QWidget {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // Whether this is the window's picture, which the menu key opens the menu of
-    // where the focused control has none.
+    // Whether this is the window's picture, whose menu the menu key asks for where
+    // the focused control has none.
     bool Picture() const { return picture_; }
     void SetPicture(bool value) { picture_ = value; }
 
@@ -31,16 +32,18 @@ public:
     // event thread; at most once per KeptCanvas::PresentInterval.
     void Present();
 
-    // What has been drawn, for screen readers and for the picture's menu, whose
-    // entries stay disabled until then.
-    void SetPictureFacts(const PictureFacts& facts);
+    // What the picture shows, for screen readers.
+    void SetAccessibleDescription(const std::string& text);
 
     // Exactly what the paint box shows, in device pixels: the canvas, and the
     // background where the canvas does not reach.
     PixelSurface Shown() const;
 
-    // Opens the picture's menu at that point of the screen.
-    void PopupMenu(const QPoint& globalPos) { menu_.Popup(globalPos); }
+    // Asks for the menu at that point of the screen.
+    void ContextPopup(const QPoint& globalPos) { emit OnContextPopup(this, globalPos); }
+
+signals:
+    void OnContextPopup(TObject* Sender, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,7 +56,6 @@ private:
 
     KeptCanvas kept_;
     bool picture_ = false;
-    PictureMenu menu_;
 };
 
 static_assert(vcl::PaintBox<TPaintBox>);

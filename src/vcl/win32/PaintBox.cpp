@@ -44,10 +44,9 @@ void TPaintBox::Present()
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void TPaintBox::SetPictureFacts(const PictureFacts& facts)
+void TPaintBox::SetAccessibleDescription(const std::string& utf8)
 {
-    AccessibleAnnotation::SetDescription(Handle(), Wide(facts.Description));
-    menu_.SetFacts(facts);
+    AccessibleAnnotation::SetDescription(Handle(), Wide(utf8));
 }
 
 PixelSurface TPaintBox::Shown() const
@@ -56,11 +55,17 @@ PixelSurface TPaintBox::Shown() const
     return kept_.Shown(client.cx, client.cy, Background());
 }
 
-void TPaintBox::PopupMenu()
+void TPaintBox::ContextPopup()
 {
     POINT corner{0, 0};
     ClientToScreen(Handle(), &corner);
-    menu_.Popup(corner);
+    ContextPopup(corner);
+}
+
+void TPaintBox::ContextPopup(POINT screen)
+{
+    if (OnContextPopup)
+        OnContextPopup(this, screen);
 }
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)
@@ -104,9 +109,9 @@ LRESULT TPaintBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         // From the mouse, where it was clicked; from the keyboard (-1, -1), at the corner.
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (at.x == -1 && at.y == -1)
-            PopupMenu();
+            ContextPopup();
         else
-            menu_.Popup(at);
+            ContextPopup(at);
         return 0;
     }
     case WM_SIZE:

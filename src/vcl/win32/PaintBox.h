@@ -3,21 +3,25 @@
 #include "ComponentInterface.h"
 #include "Control.h"
 #include "KeptCanvas.h"
-#include "PictureFacts.h"
-#include "PictureMenu.h"
 
+#include <functional>
 #include <string>
+
+// Asked for a control's menu at that point of the screen.
+using TContextPopupEvent = std::function<void(TObject* Sender, POINT screen)>;
 
 // A drawing area whose canvas is kept (KeptCanvas). The canvas has the paint box's
 // size in device pixels and is shown one to one, so the picture stays crisp at
-// every resolution. Once told what the picture shows, its menu copies and saves it
-// (PictureMenu).
+// every resolution. A right click, and the menu key through the form, ask for its
+// menu (OnContextPopup), which whoever offers one opens.
 class TPaintBox : public TControl {
 public:
     TPaintBox(TWinControl* parent, std::string name);
 
-    // Whether this is the window's picture, which the menu key opens the menu of
-    // where the focused control has none.
+    TContextPopupEvent OnContextPopup;
+
+    // Whether this is the window's picture, whose menu the menu key asks for where
+    // the focused control has none.
     bool Picture() const { return picture_; }
     void SetPicture(bool value) { picture_ = value; }
 
@@ -29,17 +33,15 @@ public:
     // message loop; at most once per KeptCanvas::PresentInterval.
     void Present();
 
-    // What has been drawn, for screen readers and for the picture's menu, whose
-    // entries are enabled from then on.
-    void SetPictureFacts(const PictureFacts& facts);
+    // What the picture shows, for screen readers.
+    void SetAccessibleDescription(const std::string& utf8);
 
     // Exactly what the paint box shows, in device pixels: the canvas, and the
     // background where the canvas does not reach.
     PixelSurface Shown() const;
 
-    PictureMenu& Menu() { return menu_; }
-    // Opens the picture's menu at its top left corner, as for the menu key.
-    void PopupMenu();
+    // Asks for the menu at the box's top left corner, as for the menu key.
+    void ContextPopup();
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -49,10 +51,10 @@ private:
     void Paint(HDC dc, const RECT& dirty);
 
     SIZE ClientSize() const;
+    void ContextPopup(POINT screen);
 
     KeptCanvas kept_;
     bool picture_ = false;
-    PictureMenu menu_{*this};
 };
 
 static_assert(vcl::PaintBox<TPaintBox>);

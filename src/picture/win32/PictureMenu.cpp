@@ -30,6 +30,16 @@ std::filesystem::path KnownFolder(const KNOWNFOLDERID& id)
     return folder;
 }
 
+// Windows' progress dialog as the picture's commands see one.
+class SaveProgressDialog : public ProgressWindow {
+public:
+    SaveProgressDialog(HWND owner, const std::string& title, const std::string& text) : dialog_(owner, title, text) {}
+    bool Advance(double fraction) override { return dialog_.Advance(fraction); }
+
+private:
+    ProgressDialog dialog_;
+};
+
 // The picture as a device-independent bitmap: 32 bits a pixel, bottom-up, the
 // layout that every program reads.
 ClipboardItem Dib(const PixelSurface& picture)
@@ -51,6 +61,19 @@ ClipboardItem Dib(const PixelSurface& picture)
 }
 
 } // namespace
+
+PictureMenu::PictureMenu(TPaintBox& picture)
+    : picture_(picture)
+{
+    picture_.OnContextPopup = [this](TObject*, POINT screen) { Popup(screen); };
+    picture_.Form()->OnShortCut = [this](char key, bool shift) { return HandleKey(key, shift); };
+}
+
+PictureMenu::~PictureMenu()
+{
+    picture_.OnContextPopup = nullptr;
+    picture_.Form()->OnShortCut = nullptr;
+}
 
 HWND PictureMenu::Owner() const
 {
@@ -135,7 +158,7 @@ void PictureMenu::ShowStatus(const std::string& text)
 
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
 {
-    return std::make_unique<ProgressDialog>(Owner(), title, text);
+    return std::make_unique<SaveProgressDialog>(Owner(), title, text);
 }
 
 bool PictureMenu::StatusFits(const std::string& text) const
