@@ -52,27 +52,32 @@ std::string WholeTriangleFileName(const PictureFacts& facts)
     return facts.FileName.substr(0, stem) + " ganz" + facts.FileName.substr(stem);
 }
 
-bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
+bool WriteWholeTriangle(const PictureFacts& facts, int bandRows, const ByteSink& out, const SaveProgress& progress)
 {
     const TriangleBands triangle(facts.Run.value());
     const int width = triangle.Width(), height = triangle.Height();
-    // Bands of about four megabytes: a few milliseconds of work between two
-    // reports of progress.
-    TCanvas band(width, std::max(1, (1 << 20) / width), 0);
+    TCanvas band(width, bandRows, 0);
     PrepareBildCanvas(band);
     const std::vector<PixelSurface::Pixel> palette = {TCanvas::ToPixel(clBlack), TCanvas::ToPixel(clWhite),
                                                       TCanvas::ToPixel(clGray), TCanvas::ToPixel(clBlue)};
-    return WriteFileSafely(file, [&](const ByteSink& out) {
-        PngWriter png(width, height, palette, PngTextsOf(facts), out);
-        for (int top = 0; top < height; top += band.Height()) {
-            triangle.Draw(band, top);
-            const int bottom = std::min(height, top + band.Height());
-            for (int y = top; y < bottom; ++y)
-                png.Row(band.Surface().Data() + std::size_t(y - top) * std::size_t(width));
-            if (!progress(double(bottom) / height))
-                return false;
-        }
-        png.Finish();
-        return true;
-    });
+    PngWriter png(width, height, palette, PngTextsOf(facts), out);
+    for (int top = 0; top < height; top += bandRows) {
+        triangle.Draw(band, top);
+        const int bottom = std::min(height, top + bandRows);
+        for (int y = top; y < bottom; ++y)
+            png.Row(band.Surface().Data() + std::size_t(y - top) * std::size_t(width));
+        if (!progress(double(bottom) / height))
+            return false;
+    }
+    png.Finish();
+    return true;
+}
+
+bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
+{
+    const RunParameters& run = facts.Run.value();
+    // Bands of about four megabytes: a few milliseconds of work between two
+    // reports of progress.
+    const int bandRows = std::max(1, int((1 << 20) / SizeOfWholeTriangle(run.Rows, run.MarkerSize).Width));
+    return WriteFileSafely(file, [&](const ByteSink& out) { return WriteWholeTriangle(facts, bandRows, out, progress); });
 }

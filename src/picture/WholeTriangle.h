@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteSink.h"
 #include "PictureFacts.h"
 
 #include <cstdint>
@@ -54,3 +55,8 @@ using SaveProgress = std::function<bool(double fraction)>;
 // too, nothing is left behind. The facts must have a whole triangle within the
 // limit (HasWholeTriangle, an empty WholeTriangleRefusal).
 bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress);
+
+// The file's bytes themselves, handed to `out` as they are made, from bands of
+// `bandRows` pixel rows (at least 1): SaveWholeTriangle's work, for the tests and
+// fuzzers to choose the bands. False when `progress` cancelled.
+bool WriteWholeTriangle(const PictureFacts& facts, int bandRows, const ByteSink& out, const SaveProgress& progress);
