@@ -262,6 +262,28 @@ TEST_F(PictureCommandsTest, StartFolder)
     EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild gespeichert als „Erstes.png“."});
 }
 
+// A save of either kind is where both dialogs open next.
+TEST_F(PictureCommandsTest, NextDialogsOpenWhereEitherSaveWent)
+{
+    for (const PictureCommand first : {PictureCommand::Save, PictureCommand::SaveWhole}) {
+        SCOPED_TRACE(first == PictureCommand::Save ? "Save" : "SaveWhole");
+        PictureCommands fresh{toolkit};
+        fresh.SetFacts(Facts);
+        const fs::path folder = scratch.Path() / (first == PictureCommand::Save ? "Bild" : "Ganz");
+        fs::create_directories(folder);
+        toolkit.answer = folder / "Erstes.png";
+        fresh.Run(first);
+        ASSERT_TRUE(fs::exists(*toolkit.answer));
+        toolkit.answer.reset();
+        toolkit.questions.clear();
+        fresh.Run(PictureCommand::Save);
+        fresh.Run(PictureCommand::SaveWhole);
+        ASSERT_EQ(toolkit.questions.size(), 2u);
+        EXPECT_EQ(toolkit.questions[0].folder, folder);
+        EXPECT_EQ(toolkit.questions[1].folder, folder);
+    }
+}
+
 TEST_F(PictureCommandsTest, FailedSaveSaysWhyAndNamesTheFileInFull)
 {
     commands.SetFacts(Facts);
