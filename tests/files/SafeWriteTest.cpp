@@ -4,6 +4,10 @@
 #include "SafeWrite.h"
 #include "WriteFailures.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 TEST_F(SafeWrite, WritesANewFile)
@@ -17,6 +21,64 @@ TEST_F(SafeWrite, ReplacesAnOlderFile)
     WriteBytes(Folder() / "Bild.png", Earlier);
     WriteFileSafely(Folder() / "Bild.png", Picture);
     EXPECT_EQ(Snapshot(Folder()), (Files{{Folder() / "Bild.png", Picture}}));
+}
+
+// A disk that takes every byte and fails only as they are flushed to it: the file
+// may be cut short, so it must not replace the earlier one.
+TEST_F(SafeWrite, FailedFlushKeepsTheEarlierFile)
+{
+    WriteBytes(Folder() / "Bild.png", Earlier);
+    const Files before = Snapshot(Folder());
+    std::error_code system = std::make_error_code(std::errc::io_error);
+    try {
+        WriteFileSafely(
+            Folder() / "Bild.png",
+            [](const ByteSink& out) {
+                out(Picture.data(), Picture.size());
+                return true;
+            },
+            [&](std::error_code answer) {
+                system = answer;
+                return std::make_error_code(std::errc::io_error);
+            });
+        ADD_FAILURE() << "the write succeeded";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Reason(), "Der Datenträger meldet einen Schreibfehler");
+    }
+    EXPECT_FALSE(system) << "the disk itself took the flush: " << system.message();
+    EXPECT_EQ(Snapshot(Folder()), before);
+}
+
+struct Reason {
+    const char* name;
+    std::error_code error;
+    const char* reason;
+};
+
+class SafeWriteReason : public testing::TestWithParam<Reason> {};
+
+// The reasons as the system gives them: on Windows in its own codes, which alone
+// tell a write-protected medium from a folder the user may not write to.
+std::vector<Reason> Reasons()
+{
+    std::vector<Reason> reasons{
+        {"read_only", std::make_error_code(std::errc::read_only_file_system), "Der Ort ist schreibgeschützt"},
+        {"no_permission", std::make_error_code(std::errc::permission_denied), "Keine Berechtigung, dort zu schreiben"}};
+#ifdef _WIN32
+    reasons.insert(reasons.end(), {
+        {"windows_write_protected", {ERROR_WRITE_PROTECT, std::system_category()}, "Der Ort ist schreibgeschützt"},
+        {"windows_access_denied", {ERROR_ACCESS_DENIED, std::system_category()}, "Keine Berechtigung, dort zu schreiben"},
+        {"windows_disk_full", {ERROR_DISK_FULL, std::system_category()}, "Auf dem Datenträger ist kein Platz mehr"}});
+#endif
+    return reasons;
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, SafeWriteReason, testing::ValuesIn(Reasons()),
+                         [](const testing::TestParamInfo<Reason>& row) { return std::string(row.param.name); });
+
+TEST_P(SafeWriteReason, SaysWhyInGerman)
+{
+    EXPECT_EQ(EWriteError(fs::path("Bild.png"), GetParam().error).Reason(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
