@@ -3,7 +3,8 @@
 // The main window: the three fields, the buttons, the message line and the picture
 // area Bild, built from the stored layout fMain.ui, whose generated class holds the
 // controls under their names there. "Los" starts the triangle run (RunTriangle),
-// which reaches the window only through TriangleWindow.
+// which reaches the window only through TriangleWindow; Bild's menu (PictureMenu)
+// copies and saves what the run drew.
 
 #include "Form.h"
 #include "PictureFacts.h"
