@@ -58,12 +58,7 @@ void WindowPicture(const char* name, const char* rows, const char* size, int rou
 void WholeTriangle(const char* name, std::int32_t rows, std::int32_t size, int rounds)
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "kolbrin-bench-ganz.png";
-    PictureFacts facts;
-    facts.Title = "Pascal'sches Dreieck";
-    facts.Software = "Kolbrin";
-    facts.Rows = rows;
-    facts.Divisor = 14;
-    facts.MarkerSize = size;
+    const PictureFacts facts = FactsOfRun({rows, 14, size});
     std::vector<double> times;
     long peakKb = 0;
     for (int round = 0; round < rounds; ++round) {

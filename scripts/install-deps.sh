@@ -30,7 +30,7 @@ tests=(
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
-    g++-aarch64-linux-gnu qemu-user
+    g++-aarch64-linux-gnu qemu-user zlib1g-dev:arm64
     wine wine64 fonts-wine unzip
 )
 web=(cmake ninja-build emscripten)
@@ -55,5 +55,9 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
+# The 64-bit ARM build's libraries come from Debian's arm64 packages.
+if printf '%s\n' "${missing[@]}" | grep -q ':arm64$'; then
+    $sudo dpkg --add-architecture arm64
+fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

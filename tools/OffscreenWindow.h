@@ -30,10 +30,7 @@ public:
     TCanvas Canvas;
     int ProgressCalls = 0;
     // What DescribePicture said, until the next ForgetPicture.
-    struct Shape {
-        std::int32_t Rows, Divisor, MarkerSize;
-    };
-    std::optional<Shape> Described;
+    std::optional<RunParameters> Described;
 
     // Every change, in order: "lblMsg=…", "focus=txtPSize", "btnGo.Enabled=0", …
     std::vector<std::string> Log;
@@ -54,8 +51,5 @@ public:
     void ShowProgress() override { ++ProgressCalls; }
     // No screen reader here: only whether the picture is a finished run's.
     void ForgetPicture() override { Described.reset(); }
-    void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) override
-    {
-        Described = Shape{rows, divisor, markerSize};
-    }
+    void DescribePicture(const RunParameters& run) override { Described = run; }
 };

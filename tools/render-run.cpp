@@ -15,7 +15,7 @@
 // box of exactly the triangle's size, as a PNG file, and prints "size=WxH". A
 // refused run and a triangle beyond the size limit print "msg=" and the message
 // line's text, a run of 0 rows says that it has no triangle; each ends the tool
-// with 1. Builds without a component layer (KOLBRIN_UI=none) lack --whole.
+// with 1.
 //
 // KOLBRIN_KERNELS picks the kernel set; one that is unknown or that the processor
 // lacks ends the tool with 2.
@@ -25,6 +25,7 @@
 #include "OffscreenWindow.h"
 #include "TriangleRun.h"
 #include "Utf8Arguments.h"
+#include "WholeTriangle.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,10 +33,6 @@
 #include <iostream>
 #include <string>
 #include <vector>
-
-#ifdef KOLBRIN_WHOLE_TRIANGLE
-#include "WholeTriangle.h"
-#endif
 
 namespace {
 
@@ -67,7 +64,6 @@ int Count(const std::string& text, int max, const char* what)
 
 int WholeTriangle(const std::vector<std::string>& arguments)
 {
-#ifdef KOLBRIN_WHOLE_TRIANGLE
     // The run itself reads and checks the fields; its paint box need not hold anything.
     OffscreenWindow window(1, 1);
     window.Zeilen = arguments[2];
@@ -83,12 +79,8 @@ int WholeTriangle(const std::vector<std::string>& arguments)
         std::cout << "msg=" << window.Msg << '\n';
         return 1;
     }
-    PictureFacts facts;
-    facts.Title = "Pascal'sches Dreieck";
-    facts.Software = "Kolbrin render-run";
-    facts.Rows = window.Described->Rows;
-    facts.Divisor = window.Described->Divisor;
-    facts.MarkerSize = window.Described->MarkerSize;
+    // The program's own facts of the run, texts and all.
+    const PictureFacts facts = FactsOfRun(*window.Described);
     if (!HasWholeTriangle(facts)) {
         std::cerr << "render-run: a run of 0 rows has no triangle\n";
         return 1;
@@ -105,14 +97,9 @@ int WholeTriangle(const std::vector<std::string>& arguments)
         std::cout << "error=" << e.Message() << '\n';
         return 1;
     }
-    const WholeTriangleSize size = SizeOfWholeTriangle(facts.Rows, facts.MarkerSize);
+    const WholeTriangleSize size = SizeOfWholeTriangle(window.Described->Rows, window.Described->MarkerSize);
     std::cout << "size=" << size.Width << 'x' << size.Height << '\n';
     return 0;
-#else
-    (void)arguments;
-    std::cerr << "render-run: this build saves no whole triangle\n";
-    return 2;
-#endif
 }
 
 } // namespace

@@ -5,14 +5,14 @@
 #include "Shell.h"
 #include "TriangleRun.h"
 
-#include <string>
-
 TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(TComponent* Owner)
     : TForm(Owner)
 {
     setupUi(this);
+    // Bild's menu copies and saves what it shows.
+    pictureMenu_ = std::make_unique<PictureMenu>(*Bild);
     // The events of the form and its controls, each to its handler below.
     Bind(this, &TForm::OnCreate, this, &TfrmMain::FormCreate);
     Bind(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick);
@@ -37,24 +37,22 @@ void TfrmMain::ForgetPicture()
 {
     // The picture on the screen stays, and with it what it shows; only its whole
     // triangle is no longer the last run's.
-    if (pictureFacts_.Rows == 0)
+    if (!pictureFacts_.Run)
         return;
-    pictureFacts_.Rows = 0;
-    Bild->SetPictureFacts(pictureFacts_);
+    pictureFacts_.Run.reset();
+    TellPictureFacts();
 }
 
-void TfrmMain::DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize)
+void TfrmMain::DescribePicture(const RunParameters& run)
 {
-    const std::string r = std::to_string(rows), d = std::to_string(divisor);
-    const std::string lines = r + (rows == 1 ? " Zeile" : " Zeilen");
-    pictureFacts_ = {.Description = "Zeilen: " + r + ". Markiert: die durch " + d + " teilbaren Zahlen.",
-                     .Title = "Pascal'sches Dreieck: " + lines + ", durch " + d + " teilbare Zahlen markiert",
-                     .Software = "Kolbrin " KOLBRIN_VERSION,
-                     .FileName = "Pascal-Dreieck " + lines + " Teiler " + d + ".png",
-                     .Rows = rows,
-                     .Divisor = divisor,
-                     .MarkerSize = markerSize};
-    Bild->SetPictureFacts(pictureFacts_);
+    pictureFacts_ = FactsOfRun(run);
+    TellPictureFacts();
+}
+
+void TfrmMain::TellPictureFacts()
+{
+    Bild->SetAccessibleDescription(pictureFacts_.Description);
+    pictureMenu_->SetFacts(pictureFacts_);
 }
 
 void TfrmMain::btnCloseClick(TObject*)

@@ -3,12 +3,16 @@
 // The main window: the three fields, the buttons, the message line and the picture
 // area Bild, built from the stored layout fMain.ui, whose generated class holds the
 // controls under their names there. "Los" starts the triangle run (RunTriangle),
-// which reaches the window only through TriangleWindow.
+// which reaches the window only through TriangleWindow; Bild's menu (PictureMenu)
+// copies and saves what the run drew.
 
 #include "Form.h"
 #include "PictureFacts.h"
+#include "PictureMenu.h"
 #include "TriangleWindow.h"
 #include "ui_fMain.h"
+
+#include <memory>
 
 // The maker's web page, opened by a click on the notice.
 inline constexpr const char* MakerUrl = "https://www.example.org/kolbrin";
@@ -38,9 +42,12 @@ private:
     TCanvas& BildCanvas() override { return Bild->Canvas(); }
     void ShowProgress() override { Bild->Present(); }
     void ForgetPicture() override;
-    void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) override;
+    void DescribePicture(const RunParameters& run) override;
+    // Tells screen readers and the picture's menu what Bild now shows.
+    void TellPictureFacts();
 
-    PictureFacts pictureFacts_; // what the paint box was last told of its picture
+    std::unique_ptr<PictureMenu> pictureMenu_; // Bild's, made once the layout is
+    PictureFacts pictureFacts_;                // what Bild was last told of its picture
 };
 
 extern TfrmMain* frmMain;

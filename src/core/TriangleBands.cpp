@@ -25,15 +25,15 @@ std::size_t FirstBit(std::int32_t row)
 
 } // namespace
 
-TriangleBands::TriangleBands(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize, const Kernels& kernels)
-    : rows_(rows)
-    , markerSize_(markerSize)
-    , width_(int(WidthFor(rows, markerSize)))
-    , height_(int(HeightFor(rows, markerSize)))
-    , divisible_((FirstBit(rows) + 63) / 64)
+TriangleBands::TriangleBands(const RunParameters& run, const Kernels& kernels)
+    : rows_(run.Rows)
+    , markerSize_(run.MarkerSize)
+    , width_(int(WidthFor(run.Rows, run.MarkerSize)))
+    , height_(int(HeightFor(run.Rows, run.MarkerSize)))
+    , divisible_((FirstBit(run.Rows) + 63) / 64)
 {
-    PascalRows triangle(rows, divisor, kernels);
-    for (std::int32_t i = 0; i < rows; ++i)
+    PascalRows triangle(run.Rows, run.Divisor, kernels);
+    for (std::int32_t i = 0; i < rows_; ++i)
         triangle.Next([&](std::int32_t n, bool divisible) {
             const std::size_t bit = FirstBit(i) + std::size_t(n);
             if (divisible)

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Kernels.h"
+#include "RunParameters.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,10 +17,9 @@ public:
     static std::int64_t WidthFor(std::int32_t rows, std::int32_t markerSize);
     static std::int64_t HeightFor(std::int32_t rows, std::int32_t markerSize);
 
-    // Computes the divisibility of the `rows` rows' cells; the sizes must fit an
-    // int. A divisor of 0 raises EDivByZero, as the run does.
-    TriangleBands(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize,
-                  const Kernels& kernels = ProcessKernels().Set);
+    // Computes the divisibility of the run's cells; the sizes must fit an int. A
+    // divisor of 0 raises EDivByZero, as the run does.
+    explicit TriangleBands(const RunParameters& run, const Kernels& kernels = ProcessKernels().Set);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -93,5 +93,5 @@ void RunTriangle(TriangleWindow& window, const Kernels& kernels)
     }
 
     window.SetMaxUsed("used=" + std::to_string(triangle[rows / 2].Used()));
-    window.DescribePicture(rows, divisor, size);
+    window.DescribePicture({rows, divisor, size});
 }

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Cursor.h"
+#include "RunParameters.h"
 
 #include <cstdint>
 #include <string>
@@ -46,9 +47,9 @@ public:
     // run leaves none described.
     virtual void ForgetPicture() = 0;
 
-    // Called once a run has drawn its whole picture: the run's rows, divisor and
-    // marker size, for those who cannot see it and for saving the whole triangle.
-    virtual void DescribePicture(std::int32_t rows, std::int32_t divisor, std::int32_t markerSize) = 0;
+    // Called once a run has drawn its whole picture, with what it drew from: for
+    // those who cannot see it and for saving the whole triangle.
+    virtual void DescribePicture(const RunParameters& run) = 0;
 };
 
 // What a window does to its paint box's canvas when it is created. The run draws

@@ -39,13 +39,18 @@
 //
 // The stored layout sets the layout's own properties (the concepts named
 // ...Stored) by name: uic through Qt's property system, the Win32 layout generator
-// (win32/generate-layout.py) by calling Set<Name>; the generator reads its list of
-// them from here. Fonts are apart: each toolkit composes them in its own way.
+// (win32/generate-layout.py) by calling Set<Name>. The shared layout reader
+// (layout/read_layout.py), on which a backend's generator is built, reads their
+// list from here. Fonts are apart: each toolkit composes them in its own way.
+//
+// Beside the layer, a backend's picture menu lives in src/picture/<name>: the
+// class PictureMenu, made for the window's paint box, which does the toolkit's
+// part of saving and copying (src/picture/PictureToolkit.h) through the classes
+// here and the toolkit's own dialogs, clipboard and progress window.
 
 #include "Canvas.h"
 #include "Cursor.h"
 #include "Exceptions.h"
-#include "PictureFacts.h"
 
 #include <concepts>
 #include <functional>
@@ -168,7 +173,8 @@ concept Edit = requires(T& field, const T& constField) {
     { field.SetFocus() } -> std::same_as<void>;
 };
 
-// Roles: Picture marks the window's picture, whose menu the menu key opens.
+// Roles: Picture marks the window's picture, which the menu key asks for its
+// menu where the focused control has none.
 template <class T>
 concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
     { box.SetPicture(value) } -> std::same_as<void>;
@@ -176,12 +182,15 @@ concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
 };
 
 template <class T>
-concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const PictureFacts& facts) {
+concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const std::string& text) {
     { box.Canvas() } -> std::same_as<TCanvas&>;
     { box.Present() } -> std::same_as<void>;
-    { box.SetPictureFacts(facts) } -> std::same_as<void>;
+    // What the picture shows, for screen readers.
+    { box.SetAccessibleDescription(text) } -> std::same_as<void>;
     // Exactly what the box shows, in device pixels.
     { constBox.Shown() } -> std::same_as<PixelSurface>;
+    // Asks for the box's menu: a right click, the menu key, Shift+F10.
+    &T::OnContextPopup;
 };
 
 } // namespace vcl

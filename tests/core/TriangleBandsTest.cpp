@@ -44,7 +44,7 @@ class WholeTriangleBands : public testing::TestWithParam<BandCase> {};
 TEST_P(WholeTriangleBands, MatchIndependentRenderingAtTheTrianglesSize)
 {
     const BandCase& c = GetParam();
-    const TriangleBands triangle(c.rows, c.divisor, c.size);
+    const TriangleBands triangle({c.rows, c.divisor, c.size});
     ASSERT_EQ(triangle.Width(), TriangleBands::WidthFor(c.rows, c.size));
     ASSERT_EQ(triangle.Height(), TriangleBands::HeightFor(c.rows, c.size));
     const std::vector<Pixel> expected = ExpectedPicture(c.rows, c.divisor, c.size, triangle.Width(), triangle.Height());

@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -206,7 +207,8 @@ TEST(RunFailure, DivisorZeroReturnsToIdleBeforeTheErrorLeaves)
 }
 
 // The picture's whole triangle is drawn again from what the last run described,
-// so a run that did not finish must leave nothing described.
+// so a run that did not finish must leave nothing described, and a finished one
+// its own rows, divisor and marker size, each in its place.
 TEST(RunFacts, OnlyAFinishedRunDescribesThePicture)
 {
     const struct {
@@ -214,21 +216,20 @@ TEST(RunFacts, OnlyAFinishedRunDescribesThePicture)
         const char* rows;
         const char* divisor;
         const char* size;
-        bool described;
+        std::optional<RunParameters> described;
     } cases[] = {
-        {"finished", "20", "7", "3", true},
-        {"no_rows", "0", "7", "3", true},
-        {"size_refused", "20", "7", "0", false},
-        {"rows_refused", "1336", "7", "3", false},
-        {"no_integer", "20", "sieben", "3", false},
-        {"divisor_zero", "20", "0", "3", false},
+        {"finished", "20", "7", "3", RunParameters{20, 7, 3}},
+        {"no_rows", "0", "7", "3", RunParameters{0, 7, 3}},
+        {"size_refused", "20", "7", "0", std::nullopt},
+        {"rows_refused", "1336", "7", "3", std::nullopt},
+        {"no_integer", "20", "sieben", "3", std::nullopt},
+        {"divisor_zero", "20", "0", "3", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OffscreenWindow window = WindowWith("10", "2", "1", 100, 100);
         RunTriangle(window);
-        ASSERT_TRUE(window.Described);
-        EXPECT_EQ(window.Described->MarkerSize, 1);
+        EXPECT_EQ(window.Described, (RunParameters{10, 2, 1}));
         window.Zeilen = c.rows;
         window.Modul = c.divisor;
         window.PSize = c.size;
@@ -236,7 +237,7 @@ TEST(RunFacts, OnlyAFinishedRunDescribesThePicture)
             RunTriangle(window);
         } catch (const Exception&) {
         }
-        EXPECT_EQ(window.Described.has_value(), c.described);
+        EXPECT_EQ(window.Described, c.described);
     }
 }
 

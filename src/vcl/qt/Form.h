@@ -19,9 +19,9 @@ class TPaintBox;
 // (DialogKeys.h): Enter, Esc, and the bare access-key letter while a button has
 // the focus; Alt with the letter is Qt's own label shortcut. Shift+F10 asks
 // the focused control for its menu, as the menu key does; where that control has
-// none, the menu key and Shift+F10 open the picture's (the paint box whose role
-// is Picture). On a dark desktop theme the form keeps a light face. The status
-// line and the dialog keys are every backend's (TFormBase).
+// none, the menu key and Shift+F10 ask the picture (the paint box whose role is
+// Picture) for its menu. On a dark desktop theme the form keeps a light face. The
+// status line and the dialog keys are every backend's (TFormBase).
 class TForm : public QWidget, public TFormBase<QWidget, TBitBtn, TLabel, TPaintBox> {
     Q_OBJECT
     Q_PROPERTY(QRect RestoredBounds READ RestoredBounds WRITE SetRestoredBounds)

@@ -36,22 +36,20 @@ QSize WindowDeviceSize(const QWidget& window, qreal ratio)
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent)
-    , menu_(this)
 {
     // Every pixel is painted, by the canvas or the background, so Qt need not
     // clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPaintBox::SetPictureFacts(const PictureFacts& facts)
+void TPaintBox::SetAccessibleDescription(const std::string& text)
 {
-    setAccessibleDescription(QString::fromStdString(facts.Description));
-    menu_.SetFacts(facts);
+    setAccessibleDescription(QString::fromStdString(text));
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    menu_.Popup(event->globalPos());
+    ContextPopup(event->globalPos());
 }
 
 PixelSurface::Pixel TPaintBox::Background() const

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "Classes.h"
 #include "PaintBoxBase.h"
-#include "PictureFacts.h"
-#include "PictureMenu.h"
 
 #include <QWidget>
 
+#include <string>
+
 // A drawing area whose canvas is kept (TPaintBoxBase), shown one to one in device
-// pixels, so the picture stays crisp at every device pixel ratio. Once told what
-// the picture shows, its menu copies and saves it (PictureMenu).
+// pixels, so the picture stays crisp at every device pixel ratio. A right click,
+// and the menu key through the form, ask for its menu (OnContextPopup), which
+// whoever offers one opens.
 class TPaintBox : public QWidget, public TPaintBoxBase {
     Q_OBJECT
     Q_PROPERTY(bool Picture READ Picture WRITE SetPicture)
@@ -16,12 +18,14 @@ class TPaintBox : public QWidget, public TPaintBoxBase {
 public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
-    // What has been drawn, for screen readers and for the picture's menu, whose
-    // entries stay disabled until then.
-    void SetPictureFacts(const PictureFacts& facts);
+    // What the picture shows, for screen readers.
+    void SetAccessibleDescription(const std::string& text);
 
-    // Opens the picture's menu at that point of the screen.
-    void PopupMenu(const QPoint& globalPos) { menu_.Popup(globalPos); }
+    // Asks for the menu at that point of the screen.
+    void ContextPopup(const QPoint& globalPos) { emit OnContextPopup(this, globalPos); }
+
+signals:
+    void OnContextPopup(TObject* Sender, const QPoint& globalPos);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +40,4 @@ private:
     void PaintNow() override { repaint(); }
     // Cuts the canvas to the box's size in device pixels.
     void FitCanvas();
-
-    PictureMenu menu_;
 };

@@ -147,21 +147,21 @@ void TForm::FocusByAccessKey(TControl& control)
         ::SetFocus(control.Handle());
 }
 
-bool TForm::HandlePictureKey(const MSG& message)
+bool TForm::HandleMenuKeys(const MSG& message)
 {
-    TPaintBox* picture = Picture();
-    if (!picture || (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN))
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return false;
     const bool shift = Pressed(VK_SHIFT), control = Pressed(VK_CONTROL), alt = Pressed(VK_MENU);
-    if (control && !alt && message.wParam >= 'A' && message.wParam <= 'Z'
-        && picture->Menu().HandleKey(char(message.wParam), shift))
+    if (control && !alt && message.wParam >= 'A' && message.wParam <= 'Z' && OnShortCut
+        && OnShortCut(char(message.wParam), shift))
         return true;
     // A field has a menu of its own for these keys.
     const bool menuKey = (message.wParam == VK_APPS && !shift && !control && !alt)
                          || (message.wParam == VK_F10 && shift && !control && !alt);
-    if (!menuKey || dynamic_cast<TEdit*>(FromHandle(GetFocus())))
+    TPaintBox* picture = Picture();
+    if (!menuKey || !picture || dynamic_cast<TEdit*>(FromHandle(GetFocus())))
         return false;
-    picture->PopupMenu();
+    picture->ContextPopup();
     return true;
 }
 
@@ -169,7 +169,7 @@ bool TForm::HandleDialogKey(const MSG& message)
 {
     if (GetAncestor(message.hwnd, GA_ROOT) != Handle())
         return false;
-    if (HandlePictureKey(message))
+    if (HandleMenuKeys(message))
         return true;
     const bool modified = Pressed(VK_SHIFT) || Pressed(VK_CONTROL) || Pressed(VK_MENU);
     switch (message.message) {

@@ -3,6 +3,7 @@
 #include "Control.h"
 #include "FormBase.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,17 +15,22 @@ class TPaintBox;
 // Tab and Shift+Tab through the tab order; Enter presses the focused button, else
 // the visible and enabled default button; Esc presses the visible and enabled
 // cancel button; Alt+letter, and the bare letter while a button has the focus,
-// moves into the field that the label with that access key names. The picture's
-// menu opens on Shift+F10 and the menu key wherever a field does not take them
-// for its own, and Ctrl+S saves the picture from anywhere in the window. The status
-// line and the dialog keys are every backend's (TFormBase).
+// moves into the field that the label with that access key names. Shift+F10 and
+// the menu key ask the picture (the paint box whose role is Picture) for its menu
+// wherever a field does not take them for its own. The status line and the dialog
+// keys are every backend's (TFormBase).
 class TForm : public TWinControl, public TFormBase<TControl, TBitBtn, TLabel, TPaintBox> {
 public:
     enum TWindowState { wsNormal, wsMaximized };
 
+    // Ctrl with a capital letter, with Shift or not, pressed anywhere in the
+    // window: true when the key has done something, and so goes no further.
+    using TShortCutEvent = std::function<bool(char key, bool shift)>;
+
     explicit TForm(TComponent* Owner = nullptr);
 
     TNotifyEvent OnCreate;
+    TShortCutEvent OnShortCut;
 
     // Fires OnCreate once the form is fully constructed.
     void DoCreate();
@@ -60,7 +66,8 @@ private:
     TControl* FocusedControl() const override { return FromHandle(GetFocus()); }
     bool Usable(const TControl& control) const override;
     void FocusByAccessKey(TControl& control) override;
-    bool HandlePictureKey(const MSG& message);
+    // The shortcuts (OnShortCut) and the keys that ask for the picture's menu.
+    bool HandleMenuKeys(const MSG& message);
     void GiveBackFocus();
     bool SetCursorOver(HWND window, WORD hitTest);
     void ChangeDpi(UINT dpi, const RECT& suggested);

@@ -33,17 +33,22 @@ void TPaintBox::PaintNow()
     UpdateWindow(Handle());
 }
 
-void TPaintBox::SetPictureFacts(const PictureFacts& facts)
+void TPaintBox::SetAccessibleDescription(const std::string& utf8)
 {
-    AccessibleAnnotation::SetDescription(Handle(), Wide(facts.Description));
-    menu_.SetFacts(facts);
+    AccessibleAnnotation::SetDescription(Handle(), Wide(utf8));
 }
 
-void TPaintBox::PopupMenu()
+void TPaintBox::ContextPopup()
 {
     POINT corner{0, 0};
     ClientToScreen(Handle(), &corner);
-    menu_.Popup(corner);
+    ContextPopup(corner);
+}
+
+void TPaintBox::ContextPopup(POINT screen)
+{
+    if (OnContextPopup)
+        OnContextPopup(this, screen);
 }
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)
@@ -87,9 +92,9 @@ LRESULT TPaintBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
         // From the mouse, where it was clicked; from the keyboard (-1, -1), at the corner.
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (at.x == -1 && at.y == -1)
-            PopupMenu();
+            ContextPopup();
         else
-            menu_.Popup(at);
+            ContextPopup(at);
         return 0;
     }
     case WM_SIZE:

@@ -2,25 +2,28 @@
 
 #include "Control.h"
 #include "PaintBoxBase.h"
-#include "PictureFacts.h"
-#include "PictureMenu.h"
 
+#include <functional>
 #include <string>
 
+// Asked for a control's menu at that point of the screen.
+using TContextPopupEvent = std::function<void(TObject* Sender, POINT screen)>;
+
 // A drawing area whose canvas is kept (TPaintBoxBase), shown one to one in device
-// pixels, so the picture stays crisp at every resolution. Once told what the
-// picture shows, its menu copies and saves it (PictureMenu).
+// pixels, so the picture stays crisp at every resolution. A right click, and the
+// menu key through the form, ask for its menu (OnContextPopup), which whoever
+// offers one opens.
 class TPaintBox : public TControl, public TPaintBoxBase {
 public:
     TPaintBox(TWinControl* parent, std::string name);
 
-    // What has been drawn, for screen readers and for the picture's menu, whose
-    // entries are enabled from then on.
-    void SetPictureFacts(const PictureFacts& facts);
+    TContextPopupEvent OnContextPopup;
 
-    PictureMenu& Menu() { return menu_; }
-    // Opens the picture's menu at its top left corner, as for the menu key.
-    void PopupMenu();
+    // What the picture shows, for screen readers.
+    void SetAccessibleDescription(const std::string& utf8);
+
+    // Asks for the menu at the box's top left corner, as for the menu key.
+    void ContextPopup();
 
 protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -31,6 +34,5 @@ private:
     void Invalidate() override { InvalidateRect(Handle(), nullptr, FALSE); }
     void PaintNow() override;
     void Paint(HDC dc, const RECT& dirty);
-
-    PictureMenu menu_{*this};
+    void ContextPopup(POINT screen);
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "PictureToolkit.h"
-
 #include <windows.h>
 
 #include <shobjidl.h>
@@ -13,14 +11,16 @@
 // it disables as a modal dialog would, and the owner's taskbar button showing the
 // same progress. Advancing it lets the messages through, so every window of the
 // program goes on painting.
-class ProgressDialog : public ProgressWindow {
+class ProgressDialog {
 public:
     ProgressDialog(HWND owner, const std::string& title, const std::string& text);
-    ~ProgressDialog() override;
+    ~ProgressDialog();
     ProgressDialog(const ProgressDialog&) = delete;
     ProgressDialog& operator=(const ProgressDialog&) = delete;
 
-    bool Advance(double fraction) override;
+    // Shows how far the task has come, 0 to 1, and lets the messages through;
+    // false once the user has cancelled.
+    bool Advance(double fraction);
 
 private:
     static INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -9,17 +9,18 @@
 class QAction;
 class TPaintBox;
 
-// The picture's menu on Qt (PictureCommands says what it does): a QMenu of the
-// commands' entries, their keys as window-wide shortcuts, and the desktop's file
-// dialog, clipboard and status line.
+// The picture's menu on Qt (PictureCommands says what it does) for a paint box,
+// opened where the box asks for its menu: a QMenu of the commands' entries, their
+// keys as window-wide shortcuts, and the desktop's file dialog, clipboard and
+// status line. The QMenu belongs to the paint box.
 class PictureMenu : public QObject, private PictureToolkit {
     Q_OBJECT
 
 public:
-    explicit PictureMenu(TPaintBox* picture);
+    explicit PictureMenu(TPaintBox& picture);
 
+    // What the picture now shows.
     void SetFacts(const PictureFacts& facts);
-    void Popup(const QPoint& globalPos) { menu_->popup(globalPos); }
 
 private:
     void UpdateEntries();
@@ -34,7 +35,7 @@ private:
     bool StatusFits(const std::string& text) const override;
     std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
 
-    TPaintBox* picture_;
+    TPaintBox& picture_;
     QMenu* menu_;
     PictureCommands commands_{*this};
     std::map<PictureCommand, QAction*> actions_;

@@ -64,7 +64,7 @@ void PictureCommands::SaveAs()
     if (file.empty())
         return;
     const std::vector<std::uint8_t> png =
-        EncodePng(toolkit_.Shown(), {{"Title", facts_.Title}, {"Software", facts_.Software}});
+        EncodePng(toolkit_.Shown(), PngTextsOf(facts_));
     try {
         WriteFileSafely(file, png);
     } catch (const EWriteError& e) {

@@ -14,7 +14,7 @@ WholeTriangleSize SizeOfWholeTriangle(std::int32_t rows, std::int32_t markerSize
 
 bool HasWholeTriangle(const PictureFacts& facts)
 {
-    return facts.Rows > 0 && facts.MarkerSize > 0;
+    return facts.Run && facts.Run->Rows > 0 && facts.Run->MarkerSize > 0;
 }
 
 namespace {
@@ -38,10 +38,11 @@ std::int32_t LargestMarkerForWholeTriangle(std::int32_t rows)
 
 std::string WholeTriangleRefusal(const PictureFacts& facts)
 {
-    if (Fits(SizeOfWholeTriangle(facts.Rows, facts.MarkerSize)))
+    const RunParameters& run = facts.Run.value();
+    if (Fits(SizeOfWholeTriangle(run.Rows, run.MarkerSize)))
         return "";
-    return "Zu groß: Bei " + std::to_string(facts.Rows) + " Zeilen passt höchstens Größe " +
-           std::to_string(LargestMarkerForWholeTriangle(facts.Rows)) + ".";
+    return "Zu groß: Bei " + std::to_string(run.Rows) + " Zeilen passt höchstens Größe " +
+           std::to_string(LargestMarkerForWholeTriangle(run.Rows)) + ".";
 }
 
 std::string WholeTriangleFileName(const PictureFacts& facts)
@@ -51,27 +52,32 @@ std::string WholeTriangleFileName(const PictureFacts& facts)
     return facts.FileName.substr(0, stem) + " ganz" + facts.FileName.substr(stem);
 }
 
-bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
+bool WriteWholeTriangle(const PictureFacts& facts, int bandRows, const ByteSink& out, const SaveProgress& progress)
 {
-    const TriangleBands triangle(facts.Rows, facts.Divisor, facts.MarkerSize);
+    const TriangleBands triangle(facts.Run.value());
     const int width = triangle.Width(), height = triangle.Height();
-    // Bands of about four megabytes: a few milliseconds of work between two
-    // reports of progress.
-    TCanvas band(width, std::max(1, (1 << 20) / width), 0);
+    TCanvas band(width, bandRows, 0);
     PrepareBildCanvas(band);
     const std::vector<PixelSurface::Pixel> palette = {TCanvas::ToPixel(clBlack), TCanvas::ToPixel(clWhite),
                                                       TCanvas::ToPixel(clGray), TCanvas::ToPixel(clBlue)};
-    return WriteFileSafely(file, [&](const ByteSink& out) {
-        PngWriter png(width, height, palette, {{"Title", facts.Title}, {"Software", facts.Software}}, out);
-        for (int top = 0; top < height; top += band.Height()) {
-            triangle.Draw(band, top);
-            const int bottom = std::min(height, top + band.Height());
-            for (int y = top; y < bottom; ++y)
-                png.Row(band.Surface().Data() + std::size_t(y - top) * std::size_t(width));
-            if (!progress(double(bottom) / height))
-                return false;
-        }
-        png.Finish();
-        return true;
-    });
+    PngWriter png(width, height, palette, PngTextsOf(facts), out);
+    for (int top = 0; top < height; top += bandRows) {
+        triangle.Draw(band, top);
+        const int bottom = std::min(height, top + bandRows);
+        for (int y = top; y < bottom; ++y)
+            png.Row(band.Surface().Data() + std::size_t(y - top) * std::size_t(width));
+        if (!progress(double(bottom) / height))
+            return false;
+    }
+    png.Finish();
+    return true;
+}
+
+bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
+{
+    const RunParameters& run = facts.Run.value();
+    // Bands of about four megabytes: a few milliseconds of work between two
+    // reports of progress.
+    const int bandRows = std::max(1, int((1 << 20) / SizeOfWholeTriangle(run.Rows, run.MarkerSize).Width));
+    return WriteFileSafely(file, [&](const ByteSink& out) { return WriteWholeTriangle(facts, bandRows, out, progress); });
 }

@@ -5,9 +5,7 @@
 #include <random>
 
 #ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -56,37 +54,51 @@ std::string ReasonFor(const fs::path& target, std::error_code error)
     }
 }
 
-[[noreturn]] void ThrowErrno(int error = errno)
+// Why the system's last call failed: errno on Linux; on Windows the system's own
+// code, which tells a write-protected medium apart from missing permission where
+// the C library's errno would not.
+std::error_code LastError()
 {
-    throw std::system_error(error, std::generic_category());
+#ifdef _WIN32
+    return {int(GetLastError()), std::system_category()};
+#else
+    return {errno, std::generic_category()};
+#endif
+}
+
+[[noreturn]] void ThrowLastError()
+{
+    throw std::system_error(LastError());
 }
 
 // A new file beside the target, under a fresh name, open for writing. Unless it
 // has been renamed into place it is removed again when it goes. Each failure of
-// the system's calls leaves as std::system_error with its errno.
+// the system's calls leaves as std::system_error with the system's code.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target)
     {
         std::mt19937 random{std::random_device{}()};
         // A name that another file took in the meantime gets another try or two.
-        for (int attempt = 1; fd_ < 0; ++attempt) {
+        for (int attempt = 1; !Open(); ++attempt) {
             // Short, so that a long target name fails only where it is made, at the rename.
             path_ = target.parent_path() / (".kolbrin-" + std::to_string(random()) + ".tmp");
 #ifdef _WIN32
-            fd_ = _wopen(path_.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+            file_ = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            const bool taken = GetLastError() == ERROR_FILE_EXISTS;
 #else
             // The permissions of any new file, as the user's umask makes them.
             fd_ = open(path_.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            const bool taken = errno == EEXIST;
 #endif
-            if (fd_ < 0 && (errno != EEXIST || attempt == 8))
-                ThrowErrno();
+            if (!Open() && (!taken || attempt == 8))
+                ThrowLastError();
         }
     }
 
     ~TemporaryFile()
     {
-        if (fd_ >= 0)
+        if (Open())
             Close();
         if (!path_.empty()) {
             std::error_code ignored;
@@ -103,31 +115,35 @@ public:
             // Within what one call takes on every platform.
             const std::size_t part = std::min<std::size_t>(size - done, 1u << 30);
 #ifdef _WIN32
-            const int written = _write(fd_, bytes + done, unsigned(part));
+            DWORD written = 0;
+            if (!WriteFile(file_, bytes + done, DWORD(part), &written, nullptr))
+                ThrowLastError();
 #else
             const ssize_t written = write(fd_, bytes + done, part);
-#endif
             if (written < 0 && errno != EINTR)
-                ThrowErrno();
+                ThrowLastError();
+#endif
             if (written > 0)
                 done += std::size_t(written);
         }
     }
 
     // Flushes the file to the disk and closes it: a full file system may say so
-    // only here. Renamed before that, a crash could leave an empty file in place.
-    void Finish()
+    // only here. Renamed before that, a crash could leave an empty file in place;
+    // renamed after a failed flush, a file cut short would replace a whole one.
+    void Finish(const FlushOutcome& outcome)
     {
 #ifdef _WIN32
-        const int flushed = _commit(fd_);
+        const bool flushed = FlushFileBuffers(file_);
 #else
-        const int flushed = fsync(fd_);
+        const bool flushed = fsync(fd_) == 0;
 #endif
-        const int error = errno;
-        if (Close() != 0)
-            ThrowErrno();
-        if (flushed != 0)
-            ThrowErrno(error);
+        const std::error_code flush = outcome(flushed ? std::error_code() : LastError());
+        const std::error_code close = Close();
+        if (flush)
+            throw std::system_error(flush);
+        if (close)
+            throw std::system_error(close);
     }
 
     // Replaces `target`, or whatever stands under its name, in one step.
@@ -138,19 +154,30 @@ public:
     }
 
 private:
-    int Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
 #ifdef _WIN32
-        return _close(fd);
-#else
-        return close(fd);
-#endif
+    bool Open() const { return file_ != INVALID_HANDLE_VALUE; }
+
+    std::error_code Close()
+    {
+        const bool closed = CloseHandle(file_);
+        file_ = INVALID_HANDLE_VALUE;
+        return closed ? std::error_code() : LastError();
     }
 
-    fs::path path_;
+    HANDLE file_ = INVALID_HANDLE_VALUE;
+#else
+    bool Open() const { return fd_ >= 0; }
+
+    std::error_code Close()
+    {
+        const int closed = close(fd_);
+        fd_ = -1;
+        return closed == 0 ? std::error_code() : LastError();
+    }
+
     int fd_ = -1;
+#endif
+    fs::path path_;
 };
 
 } // namespace
@@ -176,6 +203,12 @@ void WriteFileSafely(const fs::path& target, const std::vector<std::uint8_t>& by
 
 bool WriteFileSafely(const fs::path& target, const std::function<bool(const ByteSink& out)>& produce)
 {
+    return WriteFileSafely(target, produce, [](std::error_code system) { return system; });
+}
+
+bool WriteFileSafely(const fs::path& target, const std::function<bool(const ByteSink& out)>& produce,
+                     const FlushOutcome& flushed)
+{
     try {
         TemporaryFile file(target);
         // Small parts are gathered, so that the system is called once a megabyte.
@@ -195,7 +228,7 @@ bool WriteFileSafely(const fs::path& target, const std::function<bool(const Byte
         if (!produce(out))
             return false;
         file.Write(buffer.data(), buffer.size());
-        file.Finish();
+        file.Finish(flushed);
         file.RenameTo(target);
         return true;
     } catch (const std::system_error& e) {

@@ -78,13 +78,7 @@ public:
     std::chrono::steady_clock::time_point Now() const override { return now += tick; }
 };
 
-const PictureFacts Facts{.Description = "Zeilen: 100.",
-                         .Title = "Pascal'sches Dreieck",
-                         .Software = "Kolbrin",
-                         .FileName = "Pascal-Dreieck 100 Zeilen Teiler 14.png",
-                         .Rows = 100,
-                         .Divisor = 14,
-                         .MarkerSize = 5};
+const PictureFacts Facts = FactsOfRun({100, 14, 5});
 
 bool IsPng(const fs::path& file)
 {
@@ -147,7 +141,7 @@ TEST_F(PictureCommandsTest, NothingBeforeThePictureIsDescribed)
 TEST_F(PictureCommandsTest, WholeTriangleOnlyAfterAFinishedRun)
 {
     PictureFacts forgotten = Facts;
-    forgotten.Rows = 0;
+    forgotten.Run.reset();
     commands.SetFacts(Facts);
     commands.SetFacts(forgotten);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false}));
@@ -157,9 +151,7 @@ TEST_F(PictureCommandsTest, WholeTriangleOnlyAfterAFinishedRun)
 
 TEST_F(PictureCommandsTest, TooLargeATriangleIsRefusedBeforeTheDialog)
 {
-    PictureFacts huge = Facts;
-    huge.Rows = 1335;
-    huge.MarkerSize = 24;
+    const PictureFacts huge = FactsOfRun({1335, 14, 24});
     commands.SetFacts(huge);
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
     commands.Run(PictureCommand::SaveWhole);
@@ -268,6 +260,28 @@ TEST_F(PictureCommandsTest, StartFolder)
     EXPECT_EQ(toolkit.questions[1].folder, toolkit.home);
     EXPECT_EQ(toolkit.questions[3].folder, other);
     EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild gespeichert als „Erstes.png“."});
+}
+
+// A save of either kind is where both dialogs open next.
+TEST_F(PictureCommandsTest, NextDialogsOpenWhereEitherSaveWent)
+{
+    for (const PictureCommand first : {PictureCommand::Save, PictureCommand::SaveWhole}) {
+        SCOPED_TRACE(first == PictureCommand::Save ? "Save" : "SaveWhole");
+        PictureCommands fresh{toolkit};
+        fresh.SetFacts(Facts);
+        const fs::path folder = scratch.Path() / (first == PictureCommand::Save ? "Bild" : "Ganz");
+        fs::create_directories(folder);
+        toolkit.answer = folder / "Erstes.png";
+        fresh.Run(first);
+        ASSERT_TRUE(fs::exists(*toolkit.answer));
+        toolkit.answer.reset();
+        toolkit.questions.clear();
+        fresh.Run(PictureCommand::Save);
+        fresh.Run(PictureCommand::SaveWhole);
+        ASSERT_EQ(toolkit.questions.size(), 2u);
+        EXPECT_EQ(toolkit.questions[0].folder, folder);
+        EXPECT_EQ(toolkit.questions[1].folder, folder);
+    }
 }
 
 TEST_F(PictureCommandsTest, FailedSaveSaysWhyAndNamesTheFileInFull)

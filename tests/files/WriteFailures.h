@@ -1,17 +1,14 @@
-// Writing a file so that nothing is lost, against real failures of real file
+#pragma once
+
+// The places where writing a file fails, against real failures of real file
 // systems: a folder gone, a name too long, a full file system, places that take
-// no files. Whatever fails, every file that was there before stays as it was and
-// nothing new is left behind.
-//
-// The cases that every system has run in every build, on Windows under Wine. On
-// Linux, the full and the read-only file system are small tmpfs mounts in a mount
-// namespace of this test's own, which needs the right to mount; where that is
-// not given they are skipped, saying so, and a file size limit still makes a
+// no files. Those that every system has are made in every build, on Windows under
+// Wine. On Linux, the full and the read-only file system are small tmpfs mounts in
+// a mount namespace of this test's own, which needs the right to mount; where that
+// is not given they are skipped, saying so, and a file size limit still makes a
 // write fail part of the way through.
 
-#include "SafeWrite.h"
 #include "ScratchFolder.h"
-#include "WholeTriangle.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +24,11 @@
 
 namespace fs = std::filesystem;
 
-namespace {
 
 #ifndef _WIN32
 // Whether this process may mount file systems, in a namespace of its own so that
 // nothing it mounts is seen outside or outlives it.
-bool MayMount()
+inline bool MayMount()
 {
     static const bool may = unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
     return may;
@@ -40,7 +36,7 @@ bool MayMount()
 
 // A tmpfs of 64 KiB at `folder`, holding `earlier` (an older picture) and then
 // made read-only if asked.
-void MountSmallTmpfs(const fs::path& folder, const std::vector<std::uint8_t>& earlier, bool readOnly)
+inline void MountSmallTmpfs(const fs::path& folder, const std::vector<std::uint8_t>& earlier, bool readOnly)
 {
     fs::create_directories(folder);
     ASSERT_EQ(mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k"), 0);
@@ -53,7 +49,7 @@ void MountSmallTmpfs(const fs::path& folder, const std::vector<std::uint8_t>& ea
 #endif
 
 // Every file under `folder` with its bytes.
-std::map<fs::path, std::vector<std::uint8_t>> Snapshot(const fs::path& folder)
+inline std::map<fs::path, std::vector<std::uint8_t>> Snapshot(const fs::path& folder)
 {
     std::map<fs::path, std::vector<std::uint8_t>> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
@@ -62,8 +58,8 @@ std::map<fs::path, std::vector<std::uint8_t>> Snapshot(const fs::path& folder)
     return files;
 }
 
-const std::vector<std::uint8_t> Earlier(1000, 'e');
-const std::vector<std::uint8_t> Picture(200 * 1024, 'p'); // larger than the small tmpfs
+inline const std::vector<std::uint8_t> Earlier(1000, 'e');
+inline const std::vector<std::uint8_t> Picture(200 * 1024, 'p'); // larger than the small tmpfs
 
 class SafeWrite;
 
@@ -129,21 +125,8 @@ private:
 
 using Files = std::map<fs::path, std::vector<std::uint8_t>>;
 
-TEST_F(SafeWrite, WritesANewFile)
-{
-    WriteFileSafely(Folder() / "Bild.png", Picture);
-    EXPECT_EQ(Snapshot(Folder()), (Files{{Folder() / "Bild.png", Picture}}));
-}
-
-TEST_F(SafeWrite, ReplacesAnOlderFile)
-{
-    WriteBytes(Folder() / "Bild.png", Earlier);
-    WriteFileSafely(Folder() / "Bild.png", Picture);
-    EXPECT_EQ(Snapshot(Folder()), (Files{{Folder() / "Bild.png", Picture}}));
-}
-
 // The places where a write fails: those every system has, then Linux's own.
-std::vector<Failure> Failures()
+inline std::vector<Failure> Failures()
 {
     std::vector<Failure> failures{
         Failure{"folder_removed_after_the_choice",
@@ -194,49 +177,3 @@ std::vector<Failure> Failures()
     return failures;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, SafeWrite, testing::ValuesIn(Failures()),
-    [](const testing::TestParamInfo<Failure>& row) { return std::string(row.param.name); });
-
-TEST_P(SafeWrite, FailureSaysWhyAndKeepsEveryEarlierFile)
-{
-    WriteBytes(Folder() / "Älteres Bild.png", Earlier);
-    const fs::path target = GetParam().place(*this);
-    if (target.empty())
-        GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
-    const Files before = Snapshot(Folder());
-
-    try {
-        WriteFileSafely(target, Picture);
-        ADD_FAILURE() << "the write succeeded";
-    } catch (const EWriteError& e) {
-        EXPECT_EQ(e.Reason(), GetParam().reason);
-        EXPECT_EQ(e.Message(), "Die Datei „" + target.string() + "“ konnte nicht geschrieben werden: " + GetParam().reason);
-    }
-    EXPECT_EQ(Snapshot(Folder()), before);
-}
-
-// The whole triangle, written in parts as it is drawn, fails the same way: a
-// file of 1335 rows that outgrows the small tmpfs and the size limit.
-TEST_P(SafeWrite, WholeTriangleFailureSaysWhyAndKeepsEveryEarlierFile)
-{
-    WriteBytes(Folder() / "Älteres Bild.png", Earlier);
-    const fs::path target = GetParam().place(*this);
-    if (target.empty())
-        GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
-    const Files before = Snapshot(Folder());
-
-    PictureFacts facts;
-    facts.Rows = 1335;
-    facts.Divisor = 14;
-    facts.MarkerSize = 4;
-    try {
-        SaveWholeTriangle(facts, target, [](double) { return true; });
-        ADD_FAILURE() << "the save succeeded";
-    } catch (const EWriteError& e) {
-        EXPECT_EQ(e.Reason(), GetParam().reason);
-    }
-    EXPECT_EQ(Snapshot(Folder()), before);
-}
-
-} // namespace

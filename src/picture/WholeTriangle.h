@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ByteSink.h"
 #include "PictureFacts.h"
 
 #include <cstdint>
@@ -9,9 +10,8 @@
 
 // The last run's complete triangle at its own size, whatever the window shows:
 // the picture the run would draw into a paint box of exactly that size, frame
-// included. It is drawn again from the facts' rows, divisor and marker size in
-// bands of rows and compressed into the file as it goes, so memory stays small
-// at any size.
+// included. It is drawn again from the facts' run in bands of rows and compressed
+// into the file as it goes, so memory stays small at any size.
 
 // Either side of a whole triangle's picture at most, in pixels: 1335 rows take
 // markers of up to 23 pixels.
@@ -34,9 +34,10 @@ bool HasWholeTriangle(const PictureFacts& facts);
 // stays within the limit on both sides.
 std::int32_t LargestMarkerForWholeTriangle(std::int32_t rows);
 
-// Empty when the facts' whole triangle can be saved; else the message line's
-// German text that says so and names the largest marker size that fits, short
-// enough for two lines: "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."
+// Empty when the whole triangle of the facts' run can be saved; else the message
+// line's German text that says so and names the largest marker size that fits,
+// short enough for two lines: "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23."
+// The facts must hold a run.
 std::string WholeTriangleRefusal(const PictureFacts& facts);
 
 // The name a save suggests: the facts' file name with " ganz" before its ending,
@@ -54,3 +55,8 @@ using SaveProgress = std::function<bool(double fraction)>;
 // too, nothing is left behind. The facts must have a whole triangle within the
 // limit (HasWholeTriangle, an empty WholeTriangleRefusal).
 bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress);
+
+// The file's bytes themselves, handed to `out` as they are made, from bands of
+// `bandRows` pixel rows (at least 1): SaveWholeTriangle's work, for the tests and
+// fuzzers to choose the bands. False when `progress` cancelled.
+bool WriteWholeTriangle(const PictureFacts& facts, int bandRows, const ByteSink& out, const SaveProgress& progress);

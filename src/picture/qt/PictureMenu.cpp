@@ -54,10 +54,9 @@ private:
 
 } // namespace
 
-PictureMenu::PictureMenu(TPaintBox* picture)
-    : QObject(picture)
-    , picture_(picture)
-    , menu_(new QMenu(picture))
+PictureMenu::PictureMenu(TPaintBox& picture)
+    : picture_(picture)
+    , menu_(new QMenu(&picture))
 {
     menu_->setAccessibleName("Bild");
     for (const PictureMenuEntry& entry : commands_.Entries()) {
@@ -69,12 +68,13 @@ PictureMenu::PictureMenu(TPaintBox* picture)
                 modifiers |= Qt::ShiftModifier;
             action->setShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key(entry.Key))));
             action->setShortcutContext(Qt::WindowShortcut);
-            picture_->addAction(action);
+            picture_.addAction(action);
         }
         const PictureCommand command = entry.Command;
         connect(action, &QAction::triggered, this, [this, command] { CallEventHandler([=, this] { commands_.Run(command); }); });
         actions_[command] = action;
     }
+    connect(&picture_, &TPaintBox::OnContextPopup, this, [this](TObject*, const QPoint& at) { menu_->popup(at); });
     UpdateEntries();
 }
 
@@ -92,7 +92,7 @@ void PictureMenu::UpdateEntries()
 
 PixelSurface PictureMenu::Shown() const
 {
-    return picture_->Shown();
+    return picture_.Shown();
 }
 
 std::filesystem::path PictureMenu::PicturesFolder() const
@@ -108,7 +108,7 @@ std::filesystem::path PictureMenu::HomeFolder() const
 std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const std::filesystem::path& folder,
                                                const std::string& name)
 {
-    QFileDialog dialog(picture_->window(), QString::fromStdString(title),
+    QFileDialog dialog(picture_.window(), QString::fromStdString(title),
                        QDir(FromPath(folder)).filePath(QString::fromStdString(name)), "PNG-Bild (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
@@ -128,18 +128,18 @@ void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts
 
 void PictureMenu::ShowStatus(const std::string& text)
 {
-    if (auto* form = qobject_cast<TForm*>(picture_->window()))
+    if (auto* form = qobject_cast<TForm*>(picture_.window()))
         form->ShowStatus(text);
 }
 
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
 {
-    return std::make_unique<ProgressDialog>(picture_->window(), title, text);
+    return std::make_unique<ProgressDialog>(picture_.window(), title, text);
 }
 
 bool PictureMenu::StatusFits(const std::string& text) const
 {
-    auto* form = qobject_cast<TForm*>(picture_->window());
+    auto* form = qobject_cast<TForm*>(picture_.window());
     const TLabel* status = form ? form->StatusLine() : nullptr;
     return !status || status->Fits(text, StatusLineLines);
 }

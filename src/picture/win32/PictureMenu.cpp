@@ -30,6 +30,16 @@ std::filesystem::path KnownFolder(const KNOWNFOLDERID& id)
     return folder;
 }
 
+// Windows' progress dialog as the picture's commands see one.
+class SaveProgressDialog : public ProgressWindow {
+public:
+    SaveProgressDialog(HWND owner, const std::string& title, const std::string& text) : dialog_(owner, title, text) {}
+    bool Advance(double fraction) override { return dialog_.Advance(fraction); }
+
+private:
+    ProgressDialog dialog_;
+};
+
 // The picture as a device-independent bitmap: 32 bits a pixel, bottom-up, the
 // layout that every program reads.
 ClipboardItem Dib(const PixelSurface& picture)
@@ -51,6 +61,24 @@ ClipboardItem Dib(const PixelSurface& picture)
 }
 
 } // namespace
+
+PictureMenu::PictureMenu(TPaintBox& picture)
+    : picture_(picture)
+{
+    picture_.OnContextPopup = [this](TObject*, POINT screen) { Popup(screen); };
+    Form().OnShortCut = [this](char key, bool shift) { return HandleKey(key, shift); };
+}
+
+PictureMenu::~PictureMenu()
+{
+    picture_.OnContextPopup = nullptr;
+    Form().OnShortCut = nullptr;
+}
+
+TForm& PictureMenu::Form() const
+{
+    return static_cast<TForm&>(picture_.TopLevel());
+}
 
 HWND PictureMenu::Owner() const
 {
@@ -122,7 +150,7 @@ std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const s
 void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts)
 {
     // Beside the bitmap, the PNG file's bytes, which programs that know PNG prefer.
-    const std::vector<std::uint8_t> png = EncodePng(picture, {{"Title", facts.Title}, {"Software", facts.Software}});
+    const std::vector<std::uint8_t> png = EncodePng(picture, PngTextsOf(facts));
     SetClipboard(Owner(), {Dib(picture), {RegisterClipboardFormatW(L"PNG"), png.size(), [&png](std::uint8_t* bytes) {
                                               std::memcpy(bytes, png.data(), png.size());
                                           }}});
@@ -130,16 +158,16 @@ void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts
 
 void PictureMenu::ShowStatus(const std::string& text)
 {
-    static_cast<TForm&>(picture_.TopLevel()).ShowStatus(text);
+    Form().ShowStatus(text);
 }
 
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
 {
-    return std::make_unique<ProgressDialog>(Owner(), title, text);
+    return std::make_unique<SaveProgressDialog>(Owner(), title, text);
 }
 
 bool PictureMenu::StatusFits(const std::string& text) const
 {
-    const TLabel* status = static_cast<const TForm&>(picture_.TopLevel()).StatusLine();
+    const TLabel* status = Form().StatusLine();
     return !status || status->Fits(text, StatusLineLines);
 }

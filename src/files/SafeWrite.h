@@ -35,3 +35,10 @@ void WriteFileSafely(const std::filesystem::path& target, const std::vector<std:
 // makes them. When it returns false the file is not wanted after all: the
 // temporary file is removed, an earlier `target` stays, and the answer is false.
 bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(const ByteSink& out)>& produce);
+
+// What the flush of the temporary file to the disk came to: given the system's
+// answer (no error, or why it failed), the answer the write goes by. The tests
+// make a disk fail just there with it.
+using FlushOutcome = std::function<std::error_code(std::error_code system)>;
+bool WriteFileSafely(const std::filesystem::path& target, const std::function<bool(const ByteSink& out)>& produce,
+                     const FlushOutcome& flushed);

@@ -4,24 +4,32 @@
 
 #include <windows.h>
 
+class TForm;
 class TPaintBox;
 
-// The picture's menu on Win32 (PictureCommands says what it does): a popup menu
-// of the commands' entries, and Windows' own save dialog, clipboard and the
-// window's status line.
+// The picture's menu on Win32 (PictureCommands says what it does) for a paint
+// box, opened where the box asks for its menu, its keys the form's shortcuts: a
+// popup menu of the commands' entries, and Windows' own save dialog, clipboard
+// and the window's status line.
 class PictureMenu : private PictureToolkit {
 public:
-    explicit PictureMenu(TPaintBox& picture) : picture_(picture) {}
+    explicit PictureMenu(TPaintBox& picture);
+    ~PictureMenu() override;
+    PictureMenu(const PictureMenu&) = delete;
+    PictureMenu& operator=(const PictureMenu&) = delete;
 
+    // What the picture now shows.
     void SetFacts(const PictureFacts& facts) { commands_.SetFacts(facts); }
 
+private:
     // Shows the menu at that point of the screen and carries out what is chosen.
     void Popup(POINT screen);
     // Ctrl+`key` (a capital letter), with Shift or not, anywhere in the window;
     // true when it is one of the menu's keys.
     bool HandleKey(char key, bool shift);
 
-private:
+    // The picture's window, whose status line and shortcuts the menu uses.
+    TForm& Form() const;
     HWND Owner() const;
 
     PixelSurface Shown() const override;

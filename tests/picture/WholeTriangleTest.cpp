@@ -1,11 +1,15 @@
 // The whole triangle's size, its limit and the refusal above it, its file name,
-// and a save that is cancelled part of the way through.
+// its pixels and texts as a reader sees them, its failures, and a save that is
+// cancelled part of the way through.
 
 #include "CaseName.h"
+#include "ExpectedPicture.h"
+#include "PngReader.h"
 #include "SafeWrite.h"
 #include "ScratchFolder.h"
 #include "TriangleRun.h"
 #include "WholeTriangle.h"
+#include "WriteFailures.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-PictureFacts FactsOf(std::int32_t rows, std::int32_t divisor, std::int32_t size)
-{
-    PictureFacts facts;
-    facts.Title = "Pascal'sches Dreieck";
-    facts.Software = "Kolbrin";
-    facts.FileName = "Pascal-Dreieck " + std::to_string(rows) + " Zeilen Teiler " + std::to_string(divisor) + ".png";
-    facts.Rows = rows;
-    facts.Divisor = divisor;
-    facts.MarkerSize = size;
-    return facts;
-}
 
 struct SizeCase {
     const char* name;
@@ -44,7 +36,7 @@ TEST_P(WholeTriangleSizes, SizeAndRefusal)
     const WholeTriangleSize size = SizeOfWholeTriangle(c.rows, c.size);
     EXPECT_EQ(size.Width, c.width);
     EXPECT_EQ(size.Height, c.height);
-    EXPECT_EQ(WholeTriangleRefusal(FactsOf(c.rows, 14, c.size)), c.refusal);
+    EXPECT_EQ(WholeTriangleRefusal(FactsOfRun({c.rows, 14, c.size})), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WholeTriangleSizes, testing::Values(
@@ -73,18 +65,50 @@ TEST(WholeTriangleLimit, LargestMarkerIsTheLastThatFits)
 
 TEST(WholeTriangleFacts, OnlyAFinishedRunOfRowsHasOne)
 {
-    EXPECT_TRUE(HasWholeTriangle(FactsOf(1, 14, 1)));
-    EXPECT_TRUE(HasWholeTriangle(FactsOf(MaxRows, 14, 40))) << "too large, yet there: it is refused with a reason";
-    EXPECT_FALSE(HasWholeTriangle(FactsOf(0, 14, 5))) << "a run of 0 rows";
+    EXPECT_TRUE(HasWholeTriangle(FactsOfRun({1, 14, 1})));
+    EXPECT_TRUE(HasWholeTriangle(FactsOfRun({MaxRows, 14, 40}))) << "too large, yet there: it is refused with a reason";
+    EXPECT_FALSE(HasWholeTriangle(FactsOfRun({0, 14, 5}))) << "a run of 0 rows";
     EXPECT_FALSE(HasWholeTriangle(PictureFacts{})) << "before any run, or after a refused or failed one";
 }
 
 TEST(WholeTriangleFacts, FileNameSaysItIsTheWholeTriangle)
 {
-    EXPECT_EQ(WholeTriangleFileName(FactsOf(1335, 7, 1)), "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png");
+    EXPECT_EQ(WholeTriangleFileName(FactsOfRun({1335, 7, 1})), "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png");
 }
 
-std::map<fs::path, std::uintmax_t> Files(const fs::path& folder)
+struct Whole {
+    const char* name;
+    std::int32_t rows, divisor, size;
+};
+
+class WholeTrianglePng : public testing::TestWithParam<Whole> {};
+
+INSTANTIATE_TEST_SUITE_P(Runs, WholeTrianglePng,
+                         testing::Values(Whole{"defaults", 100, 14, 5}, Whole{"one_row", 1, 3, 1},
+                                         Whole{"odd_pitch", 40, 2, 4}, Whole{"large_marker", 9, 3, 40},
+                                         Whole{"many_rows_small_marker", 400, 7, 1}),
+                         [](const testing::TestParamInfo<Whole>& row) { return std::string(row.param.name); });
+
+// The saved file holds, pixel for pixel, what a run leaves on a paint box of the
+// triangle's size, two bits a pixel for its four colours.
+TEST_P(WholeTrianglePng, DecodesToTheRunsPictureAtItsSize)
+{
+    const Whole& c = GetParam();
+    const PictureFacts facts = FactsOfRun({c.rows, c.divisor, c.size});
+    const ScratchFolder folder;
+    ASSERT_TRUE(SaveWholeTriangle(facts, folder.Path() / "ganz.png", [](double) { return true; }));
+    const PngPicture png = ReadPng(ReadBytes(folder.Path() / "ganz.png"));
+
+    const WholeTriangleSize size = SizeOfWholeTriangle(c.rows, c.size);
+    ASSERT_EQ(png.Width, size.Width);
+    ASSERT_EQ(png.Height, size.Height);
+    EXPECT_EQ(png.BitDepth, 2);
+    const std::vector<PixelSurface::Pixel> expected = ExpectedPicture(c.rows, c.divisor, c.size, png.Width, png.Height);
+    EXPECT_TRUE(png.Pixels == expected) << FirstDifference(png.Pixels, expected, png.Width);
+    EXPECT_EQ(png.Texts, (std::vector<std::pair<std::string, std::string>>{{"Title", facts.Title}, {"Software", facts.Software}}));
+}
+
+std::map<fs::path, std::uintmax_t> Sizes(const fs::path& folder)
 {
     std::map<fs::path, std::uintmax_t> files;
     for (const auto& entry : fs::directory_iterator(folder))
@@ -96,7 +120,7 @@ TEST(WholeTriangleSave, WritesAPngFileAndReportsProgressUpToTheEnd)
 {
     const ScratchFolder folder;
     std::vector<double> reported;
-    EXPECT_TRUE(SaveWholeTriangle(FactsOf(300, 7, 9), folder.Path() / "ganz.png", [&](double fraction) {
+    EXPECT_TRUE(SaveWholeTriangle(FactsOfRun({300, 7, 9}), folder.Path() / "ganz.png", [&](double fraction) {
         reported.push_back(fraction);
         return true;
     }));
@@ -104,7 +128,7 @@ TEST(WholeTriangleSave, WritesAPngFileAndReportsProgressUpToTheEnd)
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 8),
               (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
-    EXPECT_EQ(Files(folder.Path()).size(), 1u) << "no temporary file left";
+    EXPECT_EQ(Sizes(folder.Path()).size(), 1u) << "no temporary file left";
     ASSERT_GT(reported.size(), 2u) << "a 3000-pixel picture in bands";
     EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
     EXPECT_EQ(reported.back(), 1.0);
@@ -122,14 +146,40 @@ TEST(WholeTriangleSave, CancelledLeavesNothingBehind)
         WriteBytes(folder.Path() / older, earlier);
         for (const fs::path& name : {fs::path("neu.png"), older}) {
             int reports = 0;
-            EXPECT_FALSE(SaveWholeTriangle(FactsOf(300, 7, 9), folder.Path() / name, [&](double fraction) {
+            EXPECT_FALSE(SaveWholeTriangle(FactsOfRun({300, 7, 9}), folder.Path() / name, [&](double fraction) {
                 ++reports;
                 return cancelAt < 0 ? fraction < 1.0 : reports < cancelAt;
             }));
         }
-        EXPECT_EQ(Files(folder.Path()), (std::map<fs::path, std::uintmax_t>{{older, 1000}}));
+        EXPECT_EQ(Sizes(folder.Path()), (std::map<fs::path, std::uintmax_t>{{older, 1000}}));
         EXPECT_EQ(ReadBytes(folder.Path() / older), earlier);
     }
+}
+
+// The whole triangle, written in parts as it is drawn, fails the same way: a
+// file of 1335 rows that outgrows the small tmpfs and the size limit.
+class WholeTriangleWrite : public SafeWrite {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, WholeTriangleWrite, testing::ValuesIn(Failures()),
+    [](const testing::TestParamInfo<Failure>& row) { return std::string(row.param.name); });
+
+TEST_P(WholeTriangleWrite, FailureSaysWhyAndKeepsEveryEarlierFile)
+{
+    WriteBytes(Folder() / "Älteres Bild.png", Earlier);
+    const fs::path target = GetParam().place(*this);
+    if (target.empty())
+        GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
+    const Files before = Snapshot(Folder());
+
+    const PictureFacts facts = FactsOfRun({1335, 14, 4});
+    try {
+        SaveWholeTriangle(facts, target, [](double) { return true; });
+        ADD_FAILURE() << "the save succeeded";
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Reason(), GetParam().reason);
+    }
+    EXPECT_EQ(Snapshot(Folder()), before);
 }
 
 } // namespace
