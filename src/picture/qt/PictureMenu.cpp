@@ -55,7 +55,7 @@ private:
 } // namespace
 
 PictureMenu::PictureMenu(TPaintBox& picture)
-    : picture_(picture)
+    : PictureMenuBase(picture)
     , menu_(new QMenu(&picture))
 {
     menu_->setAccessibleName("Bild");
@@ -68,13 +68,13 @@ PictureMenu::PictureMenu(TPaintBox& picture)
                 modifiers |= Qt::ShiftModifier;
             action->setShortcut(QKeySequence(QKeyCombination(modifiers, Qt::Key(entry.Key))));
             action->setShortcutContext(Qt::WindowShortcut);
-            picture_.addAction(action);
+            Picture().addAction(action);
         }
         const PictureCommand command = entry.Command;
         connect(action, &QAction::triggered, this, [this, command] { CallEventHandler([=, this] { commands_.Run(command); }); });
         actions_[command] = action;
     }
-    connect(&picture_, &TPaintBox::OnContextPopup, this, [this](TObject*, const QPoint& at) { menu_->popup(at); });
+    connect(&Picture(), &TPaintBox::OnContextPopup, this, [this](TObject*, const QPoint& at) { menu_->popup(at); });
     UpdateEntries();
 }
 
@@ -90,9 +90,9 @@ void PictureMenu::UpdateEntries()
         actions_.at(entry.Command)->setEnabled(entry.Enabled);
 }
 
-PixelSurface PictureMenu::Shown() const
+TForm* PictureMenu::Window() const
 {
-    return picture_.Shown();
+    return qobject_cast<TForm*>(Picture().window());
 }
 
 std::filesystem::path PictureMenu::PicturesFolder() const
@@ -108,7 +108,7 @@ std::filesystem::path PictureMenu::HomeFolder() const
 std::filesystem::path PictureMenu::AskSaveFile(const std::string& title, const std::filesystem::path& folder,
                                                const std::string& name)
 {
-    QFileDialog dialog(picture_.window(), QString::fromStdString(title),
+    QFileDialog dialog(Picture().window(), QString::fromStdString(title),
                        QDir(FromPath(folder)).filePath(QString::fromStdString(name)), "PNG-Bild (*.png)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
@@ -126,20 +126,7 @@ void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts
     QGuiApplication::clipboard()->setImage(image.copy());
 }
 
-void PictureMenu::ShowStatus(const std::string& text)
-{
-    if (auto* form = qobject_cast<TForm*>(picture_.window()))
-        form->ShowStatus(text);
-}
-
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
 {
-    return std::make_unique<ProgressDialog>(picture_.window(), title, text);
-}
-
-bool PictureMenu::StatusFits(const std::string& text) const
-{
-    auto* form = qobject_cast<TForm*>(picture_.window());
-    const TLabel* status = form ? form->StatusLine() : nullptr;
-    return !status || status->Fits(text, StatusLineLines);
+    return std::make_unique<ProgressDialog>(Picture().window(), title, text);
 }

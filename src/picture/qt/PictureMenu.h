@@ -1,19 +1,22 @@
 #pragma once
 
+#include "Form.h"
+#include "Label.h"
+#include "PaintBox.h"
 #include "PictureCommands.h"
+#include "PictureMenuBase.h"
 
 #include <QMenu>
 
 #include <map>
 
 class QAction;
-class TPaintBox;
 
 // The picture's menu on Qt (PictureCommands says what it does) for a paint box,
 // opened where the box asks for its menu: a QMenu of the commands' entries, their
 // keys as window-wide shortcuts, and the desktop's file dialog, clipboard and
 // status line. The QMenu belongs to the paint box.
-class PictureMenu : public QObject, private PictureToolkit {
+class PictureMenu : public QObject, private PictureMenuBase<TPaintBox, TForm> {
     Q_OBJECT
 
 public:
@@ -25,17 +28,14 @@ public:
 private:
     void UpdateEntries();
 
-    PixelSurface Shown() const override;
+    TForm* Window() const override;
     std::filesystem::path PicturesFolder() const override;
     std::filesystem::path HomeFolder() const override;
     std::filesystem::path AskSaveFile(const std::string& title, const std::filesystem::path& folder,
                                       const std::string& name) override;
     void PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts) override;
-    void ShowStatus(const std::string& text) override;
-    bool StatusFits(const std::string& text) const override;
     std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
 
-    TPaintBox& picture_;
     QMenu* menu_;
     PictureCommands commands_{*this};
     std::map<PictureCommand, QAction*> actions_;

@@ -63,26 +63,26 @@ ClipboardItem Dib(const PixelSurface& picture)
 } // namespace
 
 PictureMenu::PictureMenu(TPaintBox& picture)
-    : picture_(picture)
+    : PictureMenuBase(picture)
 {
-    picture_.OnContextPopup = [this](TObject*, POINT screen) { Popup(screen); };
-    Form().OnShortCut = [this](char key, bool shift) { return HandleKey(key, shift); };
+    Picture().OnContextPopup = [this](TObject*, POINT screen) { Popup(screen); };
+    Window()->OnShortCut = [this](char key, bool shift) { return HandleKey(key, shift); };
 }
 
 PictureMenu::~PictureMenu()
 {
-    picture_.OnContextPopup = nullptr;
-    Form().OnShortCut = nullptr;
+    Picture().OnContextPopup = nullptr;
+    Window()->OnShortCut = nullptr;
 }
 
-TForm& PictureMenu::Form() const
+TForm* PictureMenu::Window() const
 {
-    return static_cast<TForm&>(picture_.TopLevel());
+    return dynamic_cast<TForm*>(&Picture().TopLevel());
 }
 
 HWND PictureMenu::Owner() const
 {
-    return picture_.TopLevel().Handle();
+    return Picture().TopLevel().Handle();
 }
 
 void PictureMenu::Popup(POINT screen)
@@ -107,11 +107,6 @@ bool PictureMenu::HandleKey(char key, bool shift)
     if (command)
         CallEventHandler([this, command] { commands_.Run(*command); });
     return command.has_value();
-}
-
-PixelSurface PictureMenu::Shown() const
-{
-    return picture_.Shown();
 }
 
 std::filesystem::path PictureMenu::PicturesFolder() const
@@ -156,18 +151,7 @@ void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts
                                           }}});
 }
 
-void PictureMenu::ShowStatus(const std::string& text)
-{
-    Form().ShowStatus(text);
-}
-
 std::unique_ptr<ProgressWindow> PictureMenu::ShowProgress(const std::string& title, const std::string& text)
 {
     return std::make_unique<SaveProgressDialog>(Owner(), title, text);
-}
-
-bool PictureMenu::StatusFits(const std::string& text) const
-{
-    const TLabel* status = Form().StatusLine();
-    return !status || status->Fits(text, StatusLineLines);
 }
