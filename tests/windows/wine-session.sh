@@ -27,9 +27,17 @@ start_program() {
     pids+=("$app")
     wait_long xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window named Kolbrin"
     window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
-    wait_for maximised || fail "the window did not open maximised: X shows $(window_field 'Width:') x \
-$(window_field 'Height:'), Windows has it $(wine "$peek" client Kolbrin | tr -d '\r')"
     timeout 30 xdotool windowactivate --sync "$window" || fail "the window did not become active"
+    # Wine takes the window manager's sizes from X events that can come late and
+    # undo a size already taken; a key's effect, once peek sees it, shows that
+    # the program has had every event sent before the key. Tab and back, twice.
+    focus_is "Button Los"
+    for keys in Tab:"Button Ende" shift+Tab:"Button Los"; do
+        xdotool key "${keys%%:*}"
+        focus_is "${keys#*:}"
+        wait_for maximised || fail "the window did not open maximised: X shows $(window_field 'Width:') x \
+$(window_field 'Height:'), Windows has it $(wine "$peek" client Kolbrin | tr -d '\r')"
+    done
 }
 
 # Whether Windows has the program's window $1 ("maximised", "restored") at the
@@ -78,7 +86,7 @@ picture_matches() {
     [ "$differing" = 0 ]
 }
 
-# For tests given peek.exe ($peek): waits until the control that has the focus in
+# Waits until the control that has the focus in
 # the window Kolbrin is $1, as Windows names its class, with its text ("Edit 100").
 focus_is() {
     focused() { [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
