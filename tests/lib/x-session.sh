@@ -35,6 +35,8 @@ wait_for() { wait_up_to 10 "$@"; }
 
 # The screen is 1280 x 800 unless $1 gives another size (WIDTHxHEIGHT).
 start_xvfb() {
+    # A server started before may have left its number there.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
     pids+=("$xvfb")
