@@ -19,17 +19,24 @@ fail() {
     exit 1
 }
 
-# Waits up to ten seconds for a command to succeed.
-wait_for() {
-    for _ in $(seq 100); do
-        "$@" && return 0
+# Waits up to $1 seconds for the command that follows to succeed, trying it at
+# least once: by the clock, as on a busy machine each try takes longer.
+wait_up_to() {
+    local end=$(( ${EPOCHREALTIME//[!0-9]/} + $1 * 1000000 ))
+    shift
+    until "$@"; do
+        (( ${EPOCHREALTIME//[!0-9]/} < end )) || return 1
         sleep 0.1
     done
-    return 1
 }
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() { wait_up_to 10 "$@"; }
 
 # The screen is 1280 x 800 unless $1 gives another size (WIDTHxHEIGHT).
 start_xvfb() {
+    # A server started before may have left its number there.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$work/display" 2>/dev/null &
     xvfb=$!
     pids+=("$xvfb")

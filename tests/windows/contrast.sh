@@ -62,8 +62,9 @@ for scheme in wine dark high_contrast_black; do
     xdotool key alt+space
     menu_opens Alt+Space
     xdotool key r
-    restored() { [ "$(window_field 'Width:')" = 559 ] && [ "$(window_field 'Height:')" = 458 ]; }
-    wait_for restored || fail "the window was not restored to a client area of 559 x 458"
+    restored() { [ "$(window_field 'Width:')" = 559 ] && [ "$(window_field 'Height:')" = 458 ] && window_is restored; }
+    wait_for restored || fail "the window was not restored to a client area of 559 x 458: X shows \
+$(window_field 'Width:') x $(window_field 'Height:'), Windows has it $(wine "$peek" client Kolbrin | tr -d '\r')"
     # The system menu gone; where the focus lies does not matter, as every area
     # measured lies inside the focus frame of a button.
     menu_closes "R"

@@ -29,13 +29,13 @@ expect_picture 192 100 14 5
 xdotool windowminimize "$window"
 minimised() { xwininfo -id "$window" | grep -q IsUnMapped; }
 wait_for minimised || fail "the window did not minimise"
-xdotool windowactivate --sync "$window"
+timeout 30 xdotool windowactivate --sync "$window" || fail "the minimised window did not come back"
 expect_kept_picture 192
 # Restore from the window's system menu.
 xdotool key alt+space
 menu_opens Alt+Space
 xdotool key r
-restored() { bounds=$(wine "$peek" bounds Kolbrin | tr -d '\r'); [ "$bounds" = "713 199 567 485" ]; }
+restored() { bounds=$(wine "$peek" bounds Kolbrin | tr -d '\r'); [ "$bounds" = "713 199 567 485" ] && window_is restored; }
 wait_for restored || fail "the window was restored to $bounds, not to 713 199 567 485"
 expect_kept_picture 192
 

@@ -8,11 +8,12 @@
 # inch) the picture stays crisp, pixel for pixel render-run's at the paint box's
 # size in device pixels.
 #
-# usage: high-dpi.sh KOLBRIN.EXE RENDER_RUN.EXE LAYOUT_DUMP.EXE
+# usage: high-dpi.sh KOLBRIN.EXE RENDER_RUN.EXE LAYOUT_DUMP.EXE PEEK.EXE
 set -euo pipefail
 kolbrin=$1
 render_run=$2
 layout_dump=$3
+peek=$4
 
 . "$(dirname "$0")/wine-session.sh"
 

@@ -6,6 +6,9 @@
 //                      window for a popup menu): its class and text, as above
 // peek bounds CAPTION  the outer bounds of the window captioned CAPTION, frame
 //                      included: left, top, width and height
+// peek client CAPTION  whether the window captioned CAPTION is "maximised",
+//                      "minimised" or "restored", and its client area's width
+//                      and height, e.g. "maximised 1272 744"
 // peek texts CAPTION   the texts of the controls in the window captioned CAPTION,
 //                      one a line, those without text left out
 // peek state CAPTION   the window captioned CAPTION as one JSON object: "focus",
@@ -21,7 +24,7 @@
 //
 // Looks into a window that another program of the same Wine session shows, as
 // no X tool can, and prints what it finds; ends with 1 when there is no such
-// window or control.
+// window or control, with 3 when the window does not answer in five seconds.
 
 #include "Wide.h"
 
@@ -34,12 +37,24 @@
 
 namespace {
 
+// A program that hangs, or is slow on a busy machine, must not hold the test
+// that asks it for ever.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, 5000, &result)) {
+        std::fprintf(stderr, "peek: the window did not answer in five seconds\n");
+        std::exit(3);
+    }
+    return LRESULT(result);
+}
+
 // Asked by message: GetWindowText reads only the title that Windows keeps itself,
 // which for another program's edit field is not its text.
 std::wstring TextOf(HWND window)
 {
-    std::wstring text(std::size_t(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
-    text.resize(std::size_t(SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    std::wstring text(std::size_t(Ask(window, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(std::size_t(Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -88,6 +103,17 @@ std::wstring Bounds(const std::wstring& caption)
         return {};
     return std::to_wstring(r.left) + L' ' + std::to_wstring(r.top) + L' ' + std::to_wstring(r.right - r.left) + L' '
         + std::to_wstring(r.bottom - r.top);
+}
+
+// The client area is what the window lays its controls out in as it changes size.
+std::wstring Client(const std::wstring& caption)
+{
+    RECT r;
+    const HWND window = FindWindowW(nullptr, caption.c_str());
+    if (!window || !GetClientRect(window, &r))
+        return {};
+    const wchar_t* shown = IsZoomed(window) ? L"maximised " : IsIconic(window) ? L"minimised " : L"restored ";
+    return shown + std::to_wstring(r.right) + L' ' + std::to_wstring(r.bottom);
 }
 
 BOOL CALLBACK CollectText(HWND control, LPARAM texts)
@@ -166,7 +192,7 @@ std::string State(const std::wstring& caption)
     json += ", \"selection\": ";
     if (lstrcmpiW(className, L"Edit") == 0) {
         DWORD start = 0, end = 0;
-        SendMessageW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        Ask(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         json += '[' + std::to_string(start) + ", " + std::to_string(end) + ']';
     } else {
         json += "null";
@@ -192,7 +218,7 @@ bool Set(const std::wstring& caption, int id, const std::wstring& text)
     std::pair<int, HWND*> wanted{id, &control};
     if (window)
         EnumChildWindows(window, find, reinterpret_cast<LPARAM>(&wanted));
-    return control && SendMessageW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    return control && Ask(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 } // namespace
@@ -209,16 +235,19 @@ int main(int argc, char** argv)
         std::printf("%s\n", state.c_str());
         return 0;
     }
-    if (argc != 3 || (what != "box" && what != "focus" && what != "menu" && what != "bounds" && what != "texts")) {
-        std::fprintf(stderr, "usage: peek box|focus|menu|bounds|texts|state CAPTION, or peek set CAPTION ID TEXT\n");
+    if (argc != 3 || (what != "box" && what != "focus" && what != "menu" && what != "bounds" && what != "client"
+                      && what != "texts")) {
+        std::fprintf(stderr,
+                     "usage: peek box|focus|menu|bounds|client|texts|state CAPTION, or peek set CAPTION ID TEXT\n");
         return 2;
     }
     const std::wstring caption = Wide(argv[2]);
-    const std::wstring found = what == "box"     ? BoxText(caption)
-                               : what == "focus" ? ThreadControl(caption, &GUITHREADINFO::hwndFocus)
-                               : what == "menu"  ? ThreadControl(caption, &GUITHREADINFO::hwndMenuOwner)
-                               : what == "texts" ? Texts(caption)
-                                                 : Bounds(caption);
+    const std::wstring found = what == "box"      ? BoxText(caption)
+                               : what == "focus"  ? ThreadControl(caption, &GUITHREADINFO::hwndFocus)
+                               : what == "menu"   ? ThreadControl(caption, &GUITHREADINFO::hwndMenuOwner)
+                               : what == "texts"  ? Texts(caption)
+                               : what == "client" ? Client(caption)
+                                                  : Bounds(caption);
     if (found.empty())
         return 1;
     std::printf("%s\n", Utf8(found).c_str());

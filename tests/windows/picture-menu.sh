@@ -99,13 +99,15 @@ cmp -s "$work/Nochmal.png" "$work/Bild.png" || fail "the third save differs"
 xdotool mousemove --window "$window" 700 400 click 3
 menu_opens "A right click on the picture"
 xdotool key k
-copied() { xclip -selection clipboard -t TARGETS -o 2>/dev/null | grep -qx image/bmp; }
-wait_for copied || fail "the clipboard offers no image/bmp: $(xclip -selection clipboard -t TARGETS -o 2>&1 | tr '\n' ' ')"
-xclip -selection clipboard -t image/bmp -o >"$work/copied.bmp"
+# xclip waits for the selection's owner to answer, with no limit of its own.
+clipboard() { timeout 10 xclip -selection clipboard -t "$1" -o; }
+copied() { clipboard TARGETS 2>/dev/null | grep -qx image/bmp; }
+wait_for copied || fail "the clipboard offers no image/bmp: $(clipboard TARGETS 2>&1 | tr '\n' ' ')"
+clipboard image/bmp >"$work/copied.bmp" || fail "the clipboard gave no image/bmp within 10 s"
 convert "$work/copied.bmp" -depth 8 "ppm:$work/copied.ppm"
 differing=$(compare -metric AE "$work/copied.ppm" "$work/expected.ppm" null: 2>&1) || true
 [ "$differing" = 0 ] || fail "$differing pixels of the copied bitmap differ from render-run's picture"
-xclip -selection clipboard -t image/png -o >"$work/copied.png"
+clipboard image/png >"$work/copied.png" || fail "the clipboard gave no image/png within 10 s"
 cmp -s "$work/copied.png" "$work/Bild.png" || fail "the clipboard's PNG is not the saved file"
 
 esc_ends_program "$app"

@@ -76,7 +76,7 @@ xdotool key Return
 wait_long shows Speichern || fail "the largest save shows no progress"
 import -window root -depth 8 "ppm:${KOLBRIN_SCREENSHOTS:-$work}/progress.ppm"
 progress=$(xdotool search --onlyvisible --name '^Speichern$' | head -n 1)
-xdotool windowactivate --sync "$progress" key Escape
+timeout 30 xdotool windowactivate --sync "$progress" key Escape || fail "the progress window did not become active"
 wait_long status_is "Speichern abgebrochen, nichts geschrieben." || fail "cancelling says nothing in the message line"
 left=$(find "$work/Pictures" -type f ! -name "$(basename "$whole")" ! -name "$long.png")
 [ -z "$left" ] || fail "cancelling left files behind: $left"

@@ -32,7 +32,11 @@ class Failed(Exception):
 
 def run(*command):
     """A command's output; Windows programs end their lines with a carriage return."""
-    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+    try:
+        done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL,
+                              timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failed(f"{' '.join(command)} had not ended 30 s later")
     return done.returncode, done.stdout.decode("utf-8", "replace").replace("\r", "")
 
 
@@ -80,6 +84,14 @@ def window_field(window, key):
     raise Failed(f"xwininfo has no {key}")
 
 
+def maximised(window):
+    """Whether Windows has the window maximised at the size X shows: the window
+    manager resizes the X window first, and a key pressed before Wine has passed
+    the size on runs at the old one."""
+    width, height = window_field(window, "Width:"), window_field(window, "Height:")
+    return width > 1200 and wine(peek, "client", "Kolbrin")[1].strip() == f"maximised {width} {height}"
+
+
 class Program:
     def __init__(self):
         self.process = subprocess.Popen(["wine", kolbrin], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
@@ -87,7 +99,7 @@ class Program:
         if not wait(lambda: x_window() is not None, 30):
             raise Failed("no window named Kolbrin")
         self.window = x_window()
-        if not wait(lambda: window_field(self.window, "Width:") > 1200):
+        if not wait(lambda: maximised(self.window)):
             raise Failed("the window did not open maximised")
         run("xdotool", "windowactivate", "--sync", self.window)
         if not wait(lambda: (state() or {}).get("focus") == ids["btnGo"]):

@@ -14,16 +14,12 @@ wineserver -k 2>/dev/null || true
 trap 'cleanup; wineserver -k 2>/dev/null || true' EXIT
 
 # Waits up to thirty seconds: a Windows program's first window takes Wine a while.
-wait_long() {
-    for _ in 1 2 3; do
-        wait_for "$@" && return 0
-    done
-    return 1
-}
+wait_long() { wait_up_to 30 "$@"; }
 
 # Starts the window manager and then the Windows program $1 with the arguments
 # that follow; sets app (its process) and window (its X window, the client area)
-# once the window shows maximised.
+# once the window shows maximised and the program has its size. The tests that
+# call it set peek.
 start_program() {
     start_jwm
     wine "$@" &
@@ -31,10 +27,27 @@ start_program() {
     pids+=("$app")
     wait_long xdotool search --onlyvisible --name '^Kolbrin$' >/dev/null || fail "no window named Kolbrin"
     window=$(xdotool search --onlyvisible --name '^Kolbrin$' | head -n 1)
-    maximised() { [ "$(window_field 'Width:')" -gt 1200 ]; }
-    wait_for maximised || fail "the window did not open maximised"
-    xdotool windowactivate --sync "$window"
+    timeout 30 xdotool windowactivate --sync "$window" || fail "the window did not become active"
+    # Wine takes the window manager's sizes from X events that can come late and
+    # undo a size already taken; a key's effect, once peek sees it, shows that
+    # the program has had every event sent before the key. Tab and back, twice.
+    focus_is "Button Los"
+    for keys in Tab:"Button Ende" shift+Tab:"Button Los"; do
+        xdotool key "${keys%%:*}"
+        focus_is "${keys#*:}"
+        wait_for maximised || fail "the window did not open maximised: X shows $(window_field 'Width:') x \
+$(window_field 'Height:'), Windows has it $(wine "$peek" client Kolbrin | tr -d '\r')"
+    done
 }
+
+# Whether Windows has the program's window $1 ("maximised", "restored") at the
+# size that X shows: the window manager resizes the X window first, and a key
+# pressed before Wine has passed the size on runs at the old one.
+window_is() {
+    [ "$(wine "$peek" client Kolbrin | tr -d '\r')" = "$1 $(window_field 'Width:') $(window_field 'Height:')" ]
+}
+
+maximised() { [ "$(window_field 'Width:')" -gt 1200 ] && window_is maximised; }
 
 window_field() { xwininfo -id "$window" | awk -v key="$1" '$0 ~ key { print $NF }'; }
 
@@ -73,7 +86,7 @@ picture_matches() {
     [ "$differing" = 0 ]
 }
 
-# For tests given peek.exe ($peek): waits until the control that has the focus in
+# Waits until the control that has the focus in
 # the window Kolbrin is $1, as Windows names its class, with its text ("Edit 100").
 focus_is() {
     focused() { [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
