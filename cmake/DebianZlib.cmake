@@ -15,20 +15,34 @@ if(NOT EXISTS ${debian_zlib_prefix}/lib/libz.a)
     set(apt ${debian_zlib}/apt)
     file(MAKE_DIRECTORY ${apt}/sources ${apt}/lists/partial ${apt}/cache/archives/partial ${debian_zlib}/fetched)
 
-    # The machine's own archive entries (addresses, suites, keyring), for sources.
-    set(machine_sources /etc/apt/sources.list.d/debian.sources)
-    file(READ ${machine_sources} sources)
-    string(REGEX REPLACE "Types:[^\n]*" "Types: deb-src" sources "${sources}")
-    file(WRITE ${apt}/sources/debian.sources "${sources}")
-    if(NOT sources MATCHES "Suites:[ \t]*([^ \t\n]+)")
-        message(FATAL_ERROR "No suite in ${machine_sources}")
+    # The machine's own archive entries (addresses, suites, keyrings), for sources:
+    # Debian's installer writes them in deb822 form, debootstrap in one-line form.
+    file(GLOB deb822 /etc/apt/sources.list.d/*.sources)
+    foreach(machine_sources IN LISTS deb822)
+        file(READ ${machine_sources} sources)
+        string(REGEX REPLACE "Types:[^\n]*" "Types: deb-src" sources "${sources}")
+        get_filename_component(name ${machine_sources} NAME)
+        file(WRITE ${apt}/sources/${name} "${sources}")
+    endforeach()
+    file(GLOB one_line /etc/apt/sources.list /etc/apt/sources.list.d/*.list)
+    file(WRITE ${apt}/sources.list "")
+    foreach(machine_sources IN LISTS one_line)
+        file(STRINGS ${machine_sources} entries REGEX "^[ \t]*deb[ \t]")
+        foreach(entry IN LISTS entries)
+            string(REGEX REPLACE "^[ \t]*deb[ \t]" "deb-src " entry "${entry}")
+            file(APPEND ${apt}/sources.list "${entry}\n")
+        endforeach()
+    endforeach()
+    file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
+    string(REGEX REPLACE "^VERSION_CODENAME=\"?([^\"]*)\"?$" "\\1" release "${release}")
+    if(NOT release)
+        message(FATAL_ERROR "/etc/os-release names no Debian release")
     endif()
-    set(release ${CMAKE_MATCH_1})
 
     # Downloads run as the caller: apt's own download user may not reach the
     # build folder.
     set(apt_options
-        -o Dir::Etc::SourceParts=${apt}/sources -o Dir::Etc::SourceList=/dev/null
+        -o Dir::Etc::SourceParts=${apt}/sources -o Dir::Etc::SourceList=${apt}/sources.list
         -o Dir::State::Lists=${apt}/lists -o Dir::Cache=${apt}/cache
         -o APT::Sandbox::User=root)
     execute_process(COMMAND apt-get -qq ${apt_options} update COMMAND_ERROR_IS_FATAL ANY)
