@@ -10,9 +10,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# zlib is Debian's arm64 package beside the host's: the library in its multiarch
-# folder, linked in; its headers, the same on every processor, are the host's in
-# /usr/include, reached through a folder that holds them alone, so that the
-# host's C library stays out of the search.
-set(ZLIB_LIBRARY /usr/lib/aarch64-linux-gnu/libz.a)
-set(ZLIB_INCLUDE_DIR ${CMAKE_CURRENT_LIST_DIR}/aarch64-zlib)
+# zlib is built from Debian's source package (DebianZlib.cmake).
+set(KOLBRIN_ZLIB_FROM_DEBIAN_SOURCE ON)

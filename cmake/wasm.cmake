@@ -8,6 +8,9 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=${KOLBRIN_NODE_PATH})
 # Emscripten's loader of a separate .wasm file fails under node's own fetch.
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+# Emscripten's zlib is a port to download; Debian's source package builds instead
+# (DebianZlib.cmake).
+set(KOLBRIN_ZLIB_FROM_DEBIAN_SOURCE ON)
 
 # JavaScript exceptions rather than WebAssembly ones: a page that yields to the
 # browser mid-run needs Asyncify, which links only with these.

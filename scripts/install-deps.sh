@@ -6,7 +6,8 @@
 #                             (its icon is drawn by a tool built with Qt here)
 #   install-deps.sh web       building the core for WebAssembly and running it
 #                             under node (emcc needs NODE_PATH=/usr/share/nodejs,
-#                             which cmake/wasm.cmake sets)
+#                             which cmake/wasm.cmake sets); dpkg-dev unpacks
+#                             Debian's zlib source for it and the ARM build
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer, the Windows ones under Wine,
 #                             the WebAssembly ones under node
@@ -30,10 +31,10 @@ tests=(
     desktop-file-utils librsvg2-bin lintian appstream man-db groff-base
     adwaita-qt6 qt6ct qt6-gtk-platformtheme fonts-dejavu-core
     weston qt6-wayland dbus at-spi2-core python3-pyatspi
-    g++-aarch64-linux-gnu qemu-user zlib1g-dev:arm64
+    g++-aarch64-linux-gnu qemu-user
     wine wine64 fonts-wine unzip
 )
-web=(cmake ninja-build emscripten)
+web=(cmake ninja-build emscripten dpkg-dev)
 fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in
@@ -55,9 +56,5 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-# The 64-bit ARM build's libraries come from Debian's arm64 packages.
-if printf '%s\n' "${missing[@]}" | grep -q ':arm64$'; then
-    $sudo dpkg --add-architecture arm64
-fi
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

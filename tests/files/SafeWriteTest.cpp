@@ -90,7 +90,7 @@ TEST_P(SafeWrite, FailureSaysWhyAndKeepsEveryEarlierFile)
     WriteBytes(Folder() / "Älteres Bild.png", Earlier);
     const fs::path target = GetParam().place(*this);
     if (target.empty())
-        GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
+        GTEST_SKIP() << "that place cannot be made here (no mounts, or no file size limit)";
     const Files before = Snapshot(Folder());
 
     try {

@@ -5,8 +5,8 @@
 // no files. Those that every system has are made in every build, on Windows under
 // Wine. On Linux, the full and the read-only file system are small tmpfs mounts in
 // a mount namespace of this test's own, which needs the right to mount; where that
-// is not given they are skipped, saying so, and a file size limit still makes a
-// write fail part of the way through.
+// is not given (and in WebAssembly, which has no mounts) they are skipped, saying
+// so, and a file size limit still makes a write fail part of the way through.
 
 #include "ScratchFolder.h"
 
@@ -16,16 +16,19 @@
 #include <functional>
 #include <map>
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#define KOLBRIN_TEST_MOUNTS 1
 #include <sched.h>
 #include <sys/mount.h>
+#endif
+#ifndef _WIN32
 #include <sys/resource.h>
 #endif
 
 namespace fs = std::filesystem;
 
 
-#ifndef _WIN32
+#ifdef KOLBRIN_TEST_MOUNTS
 // Whether this process may mount file systems, in a namespace of its own so that
 // nothing it mounts is seen outside or outlives it.
 inline bool MayMount()
@@ -76,8 +79,10 @@ public:
 #ifndef _WIN32
     ~SafeWrite() override
     {
+#ifdef KOLBRIN_TEST_MOUNTS
         for (const fs::path& mounted : mounts_)
             umount2(mounted.c_str(), MNT_DETACH);
+#endif
         if (limited_) {
             setrlimit(RLIMIT_FSIZE, &oldLimit_);
             std::signal(SIGXFSZ, SIG_DFL);
@@ -92,24 +97,34 @@ public:
 
     // The folder of a small tmpfs holding an earlier "Bild.png", or nothing where
     // none may be mounted.
-    fs::path SmallTmpfs(bool readOnly)
+    fs::path SmallTmpfs([[maybe_unused]] bool readOnly)
     {
+#ifdef KOLBRIN_TEST_MOUNTS
         if (!MayMount())
             return {};
         const fs::path folder = Folder() / "tmpfs";
         MountSmallTmpfs(folder, Earlier, readOnly);
         mounts_.push_back(folder);
         return folder;
+#else
+        return {};
+#endif
     }
 
-    // No file of this process may grow beyond `bytes` until the test ends.
-    void LimitFileSize(rlim_t bytes)
+    // No file of this process may grow beyond `bytes` until the test ends; false
+    // where no limit holds (WebAssembly takes one and keeps none).
+    bool LimitFileSize([[maybe_unused]] rlim_t bytes)
     {
+#ifdef __EMSCRIPTEN__
+        return false;
+#else
         // Beyond the limit a write fails, rather than ending the process with SIGXFSZ.
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &oldLimit_);
         const rlimit limit{bytes, oldLimit_.rlim_max};
         limited_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        return limited_;
+#endif
     }
 
 #endif
@@ -159,8 +174,7 @@ inline std::vector<Failure> Failures()
         Failure{"file_size_limit",
                 [](SafeWrite& test) {
                     WriteBytes(test.Folder() / "Bild.png", Earlier);
-                    test.LimitFileSize(64 * 1024);
-                    return test.Folder() / "Bild.png";
+                    return test.LimitFileSize(64 * 1024) ? test.Folder() / "Bild.png" : fs::path();
                 },
                 "Die Datei ist für das Dateisystem zu groß"},
         Failure{"read_only_mount",

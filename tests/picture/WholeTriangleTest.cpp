@@ -169,7 +169,7 @@ TEST_P(WholeTriangleWrite, FailureSaysWhyAndKeepsEveryEarlierFile)
     WriteBytes(Folder() / "Älteres Bild.png", Earlier);
     const fs::path target = GetParam().place(*this);
     if (target.empty())
-        GTEST_SKIP() << "no file system may be mounted here; file_size_limit makes a write fail instead";
+        GTEST_SKIP() << "that place cannot be made here (no mounts, or no file size limit)";
     const Files before = Snapshot(Folder());
 
     const PictureFacts facts = FactsOfRun({1335, 14, 4});
