@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortenCase{"keeps_the_extension", "Pascal-Dreieck 1335 Zeilen Teiler 14.png", 23, "Pascal-Dre…er 14.png"},
         // Umlauts and typographic quotes are one code point each, never cut in two.
         ShortenCase{"multibyte_kept_whole", "ÄÖÜäöüßÄÖÜäöüß", 12, "ÄÖÜä…äöüß"},
+        ShortenCase{"one_code_point_fits", "Bild.png", 5, "B…"},
         ShortenCase{"nothing_fits", "Bild.png", 3, "…"},
         ShortenCase{"empty_fits", "", 3, ""}),
     [](const testing::TestParamInfo<ShortenCase>& row) { return row.param.name; });

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -68,12 +69,19 @@ TEST(WholeTriangleFacts, OnlyAFinishedRunOfRowsHasOne)
     EXPECT_TRUE(HasWholeTriangle(FactsOfRun({1, 14, 1})));
     EXPECT_TRUE(HasWholeTriangle(FactsOfRun({MaxRows, 14, 40}))) << "too large, yet there: it is refused with a reason";
     EXPECT_FALSE(HasWholeTriangle(FactsOfRun({0, 14, 5}))) << "a run of 0 rows";
+    EXPECT_FALSE(HasWholeTriangle(FactsOfRun({100, 14, 0}))) << "a run of markers 0 pixels large";
     EXPECT_FALSE(HasWholeTriangle(PictureFacts{})) << "before any run, or after a refused or failed one";
 }
 
 TEST(WholeTriangleFacts, FileNameSaysItIsTheWholeTriangle)
 {
     EXPECT_EQ(WholeTriangleFileName(FactsOfRun({1335, 7, 1})), "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png");
+    // The word goes before the extension, the last dot's, or at the end of a name without one.
+    for (const auto& [name, whole] : {std::pair{"Bild v1.2.png", "Bild v1.2 ganz.png"}, std::pair{"Bild", "Bild ganz"}}) {
+        PictureFacts facts;
+        facts.FileName = name;
+        EXPECT_EQ(WholeTriangleFileName(facts), whole);
+    }
 }
 
 struct Whole {

@@ -31,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"key_after_a_doubled_ampersand", "A && &B", U'B'},
                     CaptionCase{"latin1_letter_in_capitals", "&übersicht", U'Ü'},
                     CaptionCase{"ampersand_at_the_end", "Ende&", 0},
+                    CaptionCase{"thorn_in_capitals", "&þ", U'Þ'},
+                    CaptionCase{"division_sign_has_no_capital", "&÷", U'÷'},
+                    CaptionCase{"three_byte_character", "&€", U'€'},
+                    CaptionCase{"four_byte_character", "&\U0001F600", U'\U0001F600'},
                     CaptionCase{"none", "Kolbrin", 0},
                     CaptionCase{"broken_utf8_is_no_key", "&\xC3", 0}),
     [](const testing::TestParamInfo<CaptionCase>& row) { return row.param.name; });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,5 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusCase{"unfocused_disabled", false, false, {"disable"}},
                     FocusCase{"focused_enabled", true, true, {"enable"}}),
     [](const testing::TestParamInfo<FocusCase>& row) { return row.param.name; });
+
+// Each role is kept on its own: a default button is no cancel button.
+TEST(BitBtnBase, DefaultAndCancelAreSeparateRoles)
+{
+    for (const auto& [isDefault, isCancel] : {std::pair{true, false}, std::pair{false, true}}) {
+        Button button;
+        button.SetDefault(isDefault);
+        button.SetCancel(isCancel);
+        EXPECT_EQ(button.Default(), isDefault);
+        EXPECT_EQ(button.Cancel(), isCancel);
+    }
+}
 
 } // namespace

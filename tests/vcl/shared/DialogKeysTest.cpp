@@ -72,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KeyCase{"enter_in_a_field_presses_the_default", Window(), Zeilen, Enter, Press(Go)},
         KeyCase{"enter_without_focus_presses_the_default", Window(), -1, Enter, Press(Go)},
+        KeyCase{"enter_with_focus_past_the_controls_presses_the_default", Window(), Notice + 1, Enter, Press(Go)},
         KeyCase{"enter_on_a_button_presses_that_button", Window(), Close, Enter, Press(Close)},
         KeyCase{"enter_with_the_default_disabled_does_nothing", Busy(), Zeilen, Enter, Nothing},
         KeyCase{"escape_presses_the_usable_cancel_button", Window(), Modul, Escape, Press(Close)},

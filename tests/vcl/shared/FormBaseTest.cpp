@@ -128,6 +128,8 @@ TEST(FormBase, EnterAndEscPressTheButtonsOfTheirRoles)
 {
     Window w;
     EXPECT_TRUE(w.form.ActOnDialogKey({Key::Enter}));
+    EXPECT_EQ(w.go.clicks, 1);
+    EXPECT_EQ(w.close.clicks, 0);
     EXPECT_TRUE(w.form.ActOnDialogKey({Key::Escape}));
     EXPECT_EQ(w.go.clicks, 1);
     EXPECT_EQ(w.close.clicks, 1);

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadXpm{"short_hex_colour", {"1 1 1 1", "r c #F00", "r"}, "colour '#F00'"},
                     BadXpm{"colour_line_without_c", {"1 1 1 1", "r m #FF0000", "r"}, "'r m #FF0000'"},
                     BadXpm{"short_row", {"2 1 1 1", "r c #FF0000", "r"}, "row 0 has 1 characters, not 2"},
+                    BadXpm{"long_row", {"2 1 1 1", "r c #FF0000", "rrr"}, "row 0 has 3 characters, not 2"},
                     BadXpm{"undefined_key", {"2 1 1 1", "r c #FF0000", "rx"}, "row 0 uses a key"}),
     [](const testing::TestParamInfo<BadXpm>& row) { return row.param.name; });
 
