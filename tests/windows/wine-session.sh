@@ -33,11 +33,22 @@ start_program() {
     # the program has had every event sent before the key. Tab and back, twice.
     focus_is "Button Los"
     for keys in Tab:"Button Ende" shift+Tab:"Button Los"; do
-        xdotool key "${keys%%:*}"
-        focus_is "${keys#*:}"
+        press_until_focus "${keys%%:*}" "${keys#*:}"
         wait_for maximised || fail "the window did not open maximised: X shows $(window_field 'Width:') x \
 $(window_field 'Height:'), Windows has it $(wine "$peek" client Kolbrin | tr -d '\r')"
     done
+}
+
+# Presses the key $1 until the focus is on $2: while the window manager is still
+# busy with a new window, X may hand a key to no window at all.
+press_until_focus() {
+    focused_on() { [ "$(wine "$peek" focus Kolbrin | tr -d '\r')" = "$1" ]; }
+    for _ in 1 2 3; do
+        xdotool key "$1"
+        wait_up_to 5 focused_on "$2" && return 0
+        timeout 30 xdotool windowactivate --sync "$window" || true
+    done
+    fail "$1 did not move the focus to '$2': it is on '$(wine "$peek" focus Kolbrin | tr -d '\r')'"
 }
 
 # Whether Windows has the program's window $1 ("maximised", "restored") at the
