@@ -8,9 +8,12 @@
 #                             under node (emcc needs NODE_PATH=/usr/share/nodejs,
 #                             which cmake/wasm.cmake sets); dpkg-dev unpacks
 #                             Debian's zlib source for it and the ARM build
+#   install-deps.sh browsers  running the web page's tests in Chromium and
+#                             Firefox ESR (npm only where the machine has none:
+#                             a machine with its own Node.js keeps it)
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer, the Windows ones under Wine,
-#                             the WebAssembly ones under node
+#                             the WebAssembly ones under node and in the browsers
 #   install-deps.sh fresh-machine   what fresh-machine-test.sh needs on the machine
 #                             that hosts the new one
 set -euo pipefail
@@ -35,6 +38,9 @@ tests=(
     wine wine64 fonts-wine unzip
 )
 web=(cmake ninja-build emscripten dpkg-dev)
+# The page's fonts are the stored family Liberation Sans, then DejaVu Sans.
+browsers=(chromium firefox-esr fonts-liberation fonts-dejavu-core)
+command -v npm >/dev/null || browsers+=(npm)
 fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in
@@ -42,9 +48,10 @@ case ${1:-} in
     package) packages=("${program[@]}" "${package[@]}") ;;
     windows) packages=("${windows[@]}") ;;
     web) packages=("${web[@]}") ;;
-    tests) packages=("${program[@]}" "${package[@]}" "${windows[@]}" "${web[@]}" "${tests[@]}") ;;
+    browsers) packages=("${browsers[@]}") ;;
+    tests) packages=("${program[@]}" "${package[@]}" "${windows[@]}" "${web[@]}" "${browsers[@]}" "${tests[@]}") ;;
     fresh-machine) packages=("${fresh_machine[@]}") ;;
-    *) echo "usage: install-deps.sh [package|windows|web|tests|fresh-machine]" >&2; exit 2 ;;
+    *) echo "usage: install-deps.sh [package|windows|web|browsers|tests|fresh-machine]" >&2; exit 2 ;;
 esac
 
 missing=()
