@@ -1,0 +1,128 @@
+// The two browsers the page is tested in, behind one small interface: Debian's
+// Chromium through playwright-core and Firefox ESR through puppeteer-core over
+// WebDriver BiDi, both headless and offline, neither downloading a browser.
+//
+//   const browser = await launch("chromium");
+//   const tab = await browser.open(url, { width, height, scale });
+//   (Chromium also takes first, a function the page runs before its own scripts)
+//   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
+//   those in browser.keysLacking not to be had), tab.evaluate(fn, arg),
+//   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
+//   tab.downloads() (the files saved so far), tab.closed(), tab.close(), and in
+//   Chromium tab.cdp(), a DevTools protocol session on the page
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { chromium } from "playwright-core";
+import puppeteer from "puppeteer-core";
+
+export const browserNames = ["chromium", "firefox"];
+
+// Chromium would otherwise reach out for updates, components and sync.
+const quietChromium = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--no-first-run", "--disable-quic"];
+
+function scratch(prefix) {
+    return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
+}
+
+async function launchChromium() {
+    // Playwright adds --no-sandbox itself when run as root.
+    const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: quietChromium });
+    return {
+        name: "chromium",
+        keysLacking: new Set(),
+        async open(url, { width, height, scale = 1, first }) {
+            const context = await browser.newContext({
+                viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
+                permissions: ["clipboard-read", "clipboard-write"],
+            });
+            const page = await context.newPage();
+            if (first)
+                await page.addInitScript(first);
+            const saved = [];
+            page.on("download", (download) => saved.push(download.path().then((file) => ({
+                name: download.suggestedFilename(), bytes: fs.readFileSync(file),
+            }))));
+            await page.goto(url);
+            return {
+                keyboard: page.keyboard,
+                mouse: page.mouse,
+                evaluate: (fn, arg) => page.evaluate(fn, arg),
+                screenshot: () => page.screenshot({ type: "png" }),
+                resize: (w, h) => page.setViewportSize({ width: w, height: h }),
+                downloads: () => Promise.all(saved),
+                closed: () => page.isClosed(),
+                close: () => context.close(),
+                cdp: () => context.newCDPSession(page),
+            };
+        },
+        close: () => browser.close(),
+    };
+}
+
+// puppeteer-core sends Enter as WebDriver's keypad Enter, and knows no Space:
+// the main keys by their WebDriver code points.
+function webDriverKeys(keyboard) {
+    const points = { Enter: "\uE006", NumpadEnter: "\uE007", Space: " " };
+    const point = (key) => points[key] ?? key;
+    return {
+        down: (key) => keyboard.down(point(key)),
+        up: (key) => keyboard.up(point(key)),
+        press: (key) => keyboard.press(point(key)),
+        type: (text) => keyboard.type(text),
+    };
+}
+
+async function launchFirefox() {
+    // A fresh profile each time, and downloads straight into a folder of ours.
+    const profile = scratch("kolbrin-firefox-");
+    const downloads = path.join(profile, "downloads");
+    fs.mkdirSync(downloads);
+    const browser = await puppeteer.launch({
+        browser: "firefox", executablePath: "/usr/bin/firefox-esr", userDataDir: profile, headless: true,
+        extraPrefsFirefox: {
+            "browser.download.dir": downloads,
+            "browser.download.folderList": 2,
+            "browser.download.useDownloadDir": true,
+            "browser.download.always_ask_before_handling_new_types": false,
+            "browser.helperApps.neverAsk.saveToDisk": "image/png",
+            "browser.download.alwaysOpenPanel": false,
+        },
+    });
+    return {
+        name: "firefox",
+        // WebDriver has no menu key.
+        keysLacking: new Set(["ContextMenu"]),
+        async open(url, { width, height, scale = 1 }) {
+            for (const file of fs.readdirSync(downloads))
+                fs.rmSync(path.join(downloads, file), { force: true });
+            const page = await browser.newPage();
+            await page.setViewport({ width, height, deviceScaleFactor: scale });
+            await page.goto(url);
+            return {
+                keyboard: webDriverKeys(page.keyboard),
+                mouse: page.mouse,
+                evaluate: (fn, arg) => page.evaluate(fn, arg),
+                screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
+                resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale }),
+                downloads: async () => {
+                    // Until a download is complete Firefox writes it to NAME.part beside an empty NAME.
+                    const names = fs.readdirSync(downloads).sort();
+                    return names.filter((name) => !name.endsWith(".part") && !names.includes(`${name}.part`))
+                        .map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
+                },
+                closed: () => page.isClosed(),
+                close: () => page.isClosed() ? undefined : page.close(),
+            };
+        },
+        async close() {
+            await browser.close();
+            fs.rmSync(profile, { recursive: true, force: true });
+        },
+    };
+}
+
+export function launch(name) {
+    return { chromium: launchChromium, firefox: launchFirefox }[name]();
+}

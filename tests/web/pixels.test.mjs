@@ -1,0 +1,74 @@
+// The canvas on the screen, device pixel for device pixel, at the ratios of common
+// screens, and what a resize of the browser's window keeps of the picture.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { browserNames, launch } from "./browsers.mjs";
+import { crop, differingPixels, nativePicture } from "./native.mjs";
+import { keepScreenshot, openKolbrin, pictureShown, press, runShown, shownPicture, viewport, waitFor } from "./page.mjs";
+
+const run = { rows: "100", divisor: "14", size: "5" };
+
+for (const browserName of browserNames) {
+    describe(`the picture on the screen in ${browserName}`, () => {
+        let browser;
+        before(async () => { browser = await launch(browserName); });
+        after(() => browser?.close());
+
+        async function withPage(name, options, test) {
+            const tab = await openKolbrin(browser, options);
+            try {
+                await test(tab);
+            } catch (failure) {
+                const file = await keepScreenshot(tab, `${browserName}-${name}`);
+                failure.message += file ? ` (screenshot: ${file})` : "";
+                throw failure;
+            } finally {
+                await tab.close();
+            }
+        }
+
+        for (const scale of [1, 1.25, 1.5, 2]) {
+            it(`shows render-run's picture 1:1 at devicePixelRatio ${scale}`, (t) => withPage(`ratio-${scale}`, { scale }, async (tab) => {
+                const canvas = await tab.evaluate(() => {
+                    const c = document.getElementById("Bild");
+                    const r = c.getBoundingClientRect();
+                    return { ratio: devicePixelRatio, width: c.width, height: c.height, cssWidth: r.width, cssHeight: r.height };
+                });
+                if (canvas.ratio !== scale)
+                    return t.skip(`${browserName} gives the page a ratio of ${canvas.ratio}`);
+                // The canvas holds the box's device pixels and shows them at that CSS size.
+                assert.ok(Math.abs(canvas.cssWidth * scale - canvas.width) < 1 && Math.abs(canvas.cssHeight * scale - canvas.height) < 1,
+                    `a canvas of ${canvas.width}×${canvas.height} shown at ${canvas.cssWidth}×${canvas.cssHeight} CSS pixels`);
+                await press(tab, "Return");
+                await pictureShown(tab, run);
+            }));
+        }
+
+        it("keeps the picture in place across a resize, what a shrink cut off gone", () => withPage("resize", {}, async (tab) => {
+            // A triangle larger than the window, so that every part of the canvas holds some of it.
+            const filling = { rows: "400", divisor: "14", size: "2" };
+            await runShown(tab, filling);
+            const drawn = await shownPicture(tab);
+            const original = nativePicture(filling, drawn.width, drawn.height);
+            await tab.resize(viewport.width - 300, viewport.height - 200);
+            let small;
+            await waitFor(async () => {
+                small = await shownPicture(tab);
+                return small.width < drawn.width && differingPixels(small, crop(original, 0, 0, small.width, small.height)) === 0;
+            }, () => `the smaller canvas of ${small.width}×${small.height} does not show the picture's top left`);
+            await tab.resize(viewport.width, viewport.height);
+            let large;
+            await waitFor(async () => {
+                large = await shownPicture(tab);
+                return large.width === drawn.width &&
+                    differingPixels(crop(large, 0, 0, small.width, small.height), crop(original, 0, 0, small.width, small.height)) === 0;
+            }, () => `the canvas grown back to ${large.width}×${large.height} lost the kept part`);
+            // Right of the kept part the window's background shows, one colour, not the picture's rest.
+            const right = crop(large, small.width, 0, large.width - small.width, small.height);
+            const colours = new Set();
+            for (let i = 0; i < right.rgb.length; i += 3)
+                colours.add((right.rgb[i] << 16) | (right.rgb[i + 1] << 8) | right.rgb[i + 2]);
+            assert.equal(colours.size, 1, "the part a shrink cut off shows more than the background");
+        }));
+    });
+}

@@ -1,0 +1,148 @@
+// What the picture's menu and its keys save: downloads byte for byte or pixel for
+// pixel as the native program's files, the clipboard's image, the whole
+// triangle's progress window and its cancelling, and keys kept from the browser.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { browserNames, launch } from "./browsers.mjs";
+import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
+import { chooseFromMenu, click, clickText, fill, keepScreenshot, openKolbrin, press, runShown, until, waitFor } from "./page.mjs";
+import { decodePng, pngTexts } from "./png.mjs";
+
+const run = { rows: "100", divisor: "14", size: "5" };
+const shownName = "Pascal-Dreieck 100 Zeilen Teiler 14.png";
+const wholeName = "Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png";
+
+const canvasSize = (tab) => tab.evaluate(() => {
+    const canvas = document.getElementById("Bild");
+    return { width: canvas.width, height: canvas.height };
+});
+
+async function downloaded(tab, count) {
+    return waitFor(async () => {
+        const files = await tab.downloads();
+        return files.length >= count && files;
+    }, async () => `${(await tab.downloads()).length} of ${count} downloads came`);
+}
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+for (const browserName of browserNames) {
+    describe(`saving the picture in ${browserName}`, () => {
+        let browser;
+        before(async () => { browser = await launch(browserName); });
+        after(() => browser?.close());
+
+        // Opens a page for the test and keeps its screenshot if the test fails.
+        async function withPage(name, test) {
+            const tab = await openKolbrin(browser);
+            try {
+                await test(tab);
+            } catch (failure) {
+                const file = await keepScreenshot(tab, `${browserName}-${name}`);
+                failure.message += file ? ` (screenshot: ${file})` : "";
+                throw failure;
+            } finally {
+                await tab.close();
+            }
+        }
+
+        const menuKey = async (tab, letter) => { await press(tab, "shift+F10"); await press(tab, letter); };
+        const ways = [
+            { how: "its menu entry", shown: (tab) => chooseFromMenu(tab, "Bild speichern unter …"),
+                whole: (tab) => chooseFromMenu(tab, "Ganzes Dreieck speichern …") },
+            { how: "the menu's access letter", shown: (tab) => menuKey(tab, "s"), whole: (tab) => menuKey(tab, "g") },
+            { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
+        ];
+        for (const way of ways) {
+            it(`the shown picture, through ${way.how}, is the native picture with the native texts`, () =>
+                withPage(`shown-${way.how}`, async (tab) => {
+                    await runShown(tab, run);
+                    const { width, height } = await canvasSize(tab);
+                    await way.shown(tab);
+                    const [file] = await downloaded(tab, 1);
+                    assert.equal(file.name, shownName);
+                    assert.equal(differingPixels(decodePng(file.bytes), nativePicture(run, width, height)), 0,
+                        "pixels differ from render-run's");
+                    assert.deepEqual(pngTexts(file.bytes), pngTexts(nativeWholeTriangle(run)));
+                    // Nothing else, the web page itself above all, was saved.
+                    await pause(500);
+                    assert.equal((await tab.downloads()).length, 1);
+                }));
+            it(`the whole triangle, through ${way.how}, is the native file byte for byte`, () =>
+                withPage(`whole-${way.how}`, async (tab) => {
+                    await runShown(tab, run);
+                    await way.whole(tab);
+                    const [file] = await downloaded(tab, 1);
+                    assert.equal(file.name, wholeName);
+                    assert.ok(file.bytes.equals(nativeWholeTriangle(run)), "the bytes differ from render-run --whole's");
+                }));
+        }
+
+        it("the keys the program takes are kept from the browser", () => withPage("keys", async (tab) => {
+            await runShown(tab, run);
+            for (const chord of ["ctrl+s", "ctrl+shift+s", "alt+z"]) {
+                await press(tab, chord);
+                const seen = await tab.evaluate(() => window.kolbrinTestSeen.keydown);
+                assert.ok(seen.prevented, `${chord} reached the browser`);
+                await until(tab, () => !document.getElementById("progress")?.open, null, "the progress window stayed");
+            }
+        }));
+
+        it("a click outside the menu closes it and chooses nothing", () => withPage("outside", async (tab) => {
+            await runShown(tab, run);
+            await click(tab, "Bild", { button: "right" });
+            await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
+            await click(tab, "pnlParams", { at: [100, 350] });
+            await until(tab, () => !document.getElementById("BildMenu")?.getClientRects().length, null, "the menu stayed");
+            await pause(500);
+            assert.equal((await tab.downloads()).length, 0);
+        }));
+
+        // The largest triangle takes seconds to save, time to see its progress.
+        const cancels = [
+            { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen") },
+            { how: "Esc", cancel: (tab) => press(tab, "Escape") },
+        ];
+        for (const { how, cancel } of cancels) {
+            it(`the whole triangle's progress window, cancelled with ${how}, leaves no download`, () =>
+                withPage(`cancel-${how}`, async (tab) => {
+                    await fill(tab, { txtZeilen: "1335", txtPSize: "23" });
+                    await press(tab, "Return");
+                    await until(tab, () => !document.getElementById("btnGo").disabled && !!document.getElementById("Bild").width,
+                        null, "the run did not end");
+                    await press(tab, "ctrl+shift+s");
+                    const dialog = await until(tab, () => {
+                        const d = document.getElementById("progress");
+                        return d?.open && { title: d.textContent, bar: !!d.querySelector("progress"),
+                            cancel: [...d.querySelectorAll("button")].map((b) => b.textContent.trim()) };
+                    }, null, "no progress window");
+                    assert.match(dialog.title, /Speichern/);
+                    assert.ok(dialog.bar, "the progress window has no progress bar");
+                    assert.deepEqual(dialog.cancel, ["Abbrechen"]);
+                    await cancel(tab);
+                    await until(tab, () => !document.getElementById("progress").open, null, "the progress window stayed");
+                    await pause(1000);
+                    assert.equal((await tab.downloads()).length, 0);
+                    assert.ok(await tab.evaluate(() => !!document.getElementById("frmMain")), "the program ended");
+                }));
+        }
+
+        if (browserName === "chromium") {
+            it("Bild kopieren puts the native picture on the clipboard", () => withPage("clipboard", async (tab) => {
+                await runShown(tab, run);
+                const { width, height } = await canvasSize(tab);
+                await chooseFromMenu(tab, "Bild kopieren");
+                // The browser hands back its own encoding of the image: the pixels count.
+                const png = await waitFor(() => tab.evaluate(async () => {
+                    const [item] = await navigator.clipboard.read().catch(() => []);
+                    if (!item?.types.includes("image/png"))
+                        return null;
+                    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+                    return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
+                }), () => "no image came on the clipboard");
+                assert.equal(differingPixels(decodePng(Buffer.from(png, "base64")), nativePicture(run, width, height)), 0,
+                    "pixels differ from render-run's");
+            }));
+        }
+    });
+}
