@@ -51,7 +51,7 @@ export async function openKolbrin(browser, options = {}) {
 }
 
 const keyNames = { Return: "Enter", KP_Enter: "NumpadEnter", space: "Space", Menu: "ContextMenu",
-    shift: "Shift", ctrl: "Control", alt: "Alt" };
+    Up: "ArrowUp", Down: "ArrowDown", shift: "Shift", ctrl: "Control", alt: "Alt" };
 
 // The DOM's name of the key of a chord in X's key names.
 export const keyName = (chord) => keyNames[chord.split("+").pop()] ?? chord.split("+").pop();

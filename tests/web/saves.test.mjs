@@ -1,6 +1,7 @@
 // What the picture's menu and its keys save: downloads byte for byte or pixel for
 // pixel as the native program's files, the clipboard's image, the whole
-// triangle's progress window and its cancelling, and keys kept from the browser.
+// triangle's refusal, its progress window and cancelling, and keys kept from the
+// browser.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
@@ -46,13 +47,22 @@ for (const browserName of browserNames) {
             }
         }
 
-        const menuKey = async (tab, letter) => { await press(tab, "shift+F10"); await press(tab, letter); };
+        const menuKeys = async (tab, ...keys) => {
+            await press(tab, "shift+F10");
+            await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
+            for (const key of keys)
+                await press(tab, key);
+        };
+        // The menu opens with the focus on its first entry; the arrows wrap.
         const ways = [
             { how: "its menu entry", shown: (tab) => chooseFromMenu(tab, "Bild speichern unter …"),
                 whole: (tab) => chooseFromMenu(tab, "Ganzes Dreieck speichern …") },
-            { how: "the menu's access letter", shown: (tab) => menuKey(tab, "s"), whole: (tab) => menuKey(tab, "g") },
+            { how: "the menu's access letter", shown: (tab) => menuKeys(tab, "s"), whole: (tab) => menuKeys(tab, "g") },
+            { how: "the menu's arrows and Enter", shown: (tab) => menuKeys(tab, "Down", "Return"),
+                whole: (tab) => menuKeys(tab, "Up", "Return") },
             { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
         ];
+        const message = (tab) => tab.evaluate(() => document.getElementById("lblMsg").textContent);
         for (const way of ways) {
             it(`the shown picture, through ${way.how}, is the native picture with the native texts`, () =>
                 withPage(`shown-${way.how}`, async (tab) => {
@@ -64,6 +74,7 @@ for (const browserName of browserNames) {
                     assert.equal(differingPixels(decodePng(file.bytes), nativePicture(run, width, height)), 0,
                         "pixels differ from render-run's");
                     assert.deepEqual(pngTexts(file.bytes), pngTexts(nativeWholeTriangle(run)));
+                    assert.equal(await message(tab), `Bild gespeichert als „${shownName}“.`);
                     // Nothing else, the web page itself above all, was saved.
                     await pause(500);
                     assert.equal((await tab.downloads()).length, 1);
@@ -75,8 +86,18 @@ for (const browserName of browserNames) {
                     const [file] = await downloaded(tab, 1);
                     assert.equal(file.name, wholeName);
                     assert.ok(file.bytes.equals(nativeWholeTriangle(run)), "the bytes differ from render-run --whole's");
+                    assert.equal(await message(tab), `Ganzes Dreieck gespeichert als „${wholeName}“.`);
                 }));
         }
+
+        it("a whole triangle beyond the size limit is refused, nothing downloaded", () => withPage("too-large", async (tab) => {
+            await runShown(tab, { rows: "1335", divisor: "14", size: "24" });
+            await press(tab, "ctrl+shift+s");
+            await until(tab, () => document.getElementById("lblMsg").textContent.startsWith("Zu groß"), null, "no refusal");
+            assert.equal(await message(tab), "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23.");
+            await pause(500);
+            assert.equal((await tab.downloads()).length, 0);
+        }));
 
         it("the keys the program takes are kept from the browser", () => withPage("keys", async (tab) => {
             await runShown(tab, run);
@@ -84,7 +105,6 @@ for (const browserName of browserNames) {
                 await press(tab, chord);
                 const seen = await tab.evaluate(() => window.kolbrinTestSeen.keydown);
                 assert.ok(seen.prevented, `${chord} reached the browser`);
-                await until(tab, () => !document.getElementById("progress")?.open, null, "the progress window stayed");
             }
         }));
 
@@ -98,7 +118,22 @@ for (const browserName of browserNames) {
             assert.equal((await tab.downloads()).length, 0);
         }));
 
-        // The largest triangle takes seconds to save, time to see its progress.
+        // The largest triangles take seconds to save, time to see the progress window.
+        const long = { rows: "1335", divisor: "2", size: "23" };
+        const progressShown = (tab) => until(tab, () => {
+            const d = document.getElementById("progress");
+            return d?.open && { text: d.textContent, value: d.querySelector("progress")?.value,
+                buttons: [...d.querySelectorAll("button")].map((b) => b.textContent.trim()),
+                focus: document.activeElement?.textContent.trim() };
+        }, null, "no progress window");
+        // Frames the page paints in a second.
+        const frames = (tab) => tab.evaluate(() => new Promise((resolve) => {
+            let count = 0;
+            const end = performance.now() + 1000;
+            const frame = () => (++count, performance.now() < end ? requestAnimationFrame(frame) : resolve(count));
+            requestAnimationFrame(frame);
+        }));
+
         const cancels = [
             { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen") },
             { how: "Esc", cancel: (tab) => press(tab, "Escape") },
@@ -106,26 +141,41 @@ for (const browserName of browserNames) {
         for (const { how, cancel } of cancels) {
             it(`the whole triangle's progress window, cancelled with ${how}, leaves no download`, () =>
                 withPage(`cancel-${how}`, async (tab) => {
-                    await fill(tab, { txtZeilen: "1335", txtPSize: "23" });
-                    await press(tab, "Return");
-                    await until(tab, () => !document.getElementById("btnGo").disabled && !!document.getElementById("Bild").width,
-                        null, "the run did not end");
+                    await runShown(tab, long);
                     await press(tab, "ctrl+shift+s");
-                    const dialog = await until(tab, () => {
-                        const d = document.getElementById("progress");
-                        return d?.open && { title: d.textContent, bar: !!d.querySelector("progress"),
-                            cancel: [...d.querySelectorAll("button")].map((b) => b.textContent.trim()) };
-                    }, null, "no progress window");
-                    assert.match(dialog.title, /Speichern/);
-                    assert.ok(dialog.bar, "the progress window has no progress bar");
-                    assert.deepEqual(dialog.cancel, ["Abbrechen"]);
+                    const first = await progressShown(tab);
+                    assert.match(first.text, /Speichern/);
+                    assert.match(first.text, /Das ganze Dreieck wird gespeichert …/);
+                    assert.deepEqual(first.buttons, ["Abbrechen"]);
+                    assert.equal(first.focus, "Abbrechen");
+                    // The page goes on painting, and the bar moves on.
+                    assert.ok(await frames(tab) >= 3, "the page stopped painting");
+                    assert.ok((await progressShown(tab)).value > first.value, "the progress bar stood still");
                     await cancel(tab);
                     await until(tab, () => !document.getElementById("progress").open, null, "the progress window stayed");
                     await pause(1000);
                     assert.equal((await tab.downloads()).length, 0);
+                    assert.equal(await message(tab), "Speichern abgebrochen, nichts geschrieben.");
                     assert.ok(await tab.evaluate(() => !!document.getElementById("frmMain")), "the program ended");
                 }));
         }
+
+        it("while the progress window is open, saves and the menu start nothing more", () => withPage("busy", async (tab) => {
+            await runShown(tab, long);
+            await press(tab, "ctrl+shift+s");
+            await progressShown(tab);
+            await press(tab, "ctrl+s");
+            await press(tab, "ctrl+shift+s");
+            await click(tab, "Bild", { button: "right" });
+            assert.ok(!(await tab.evaluate(() => !!document.getElementById("BildMenu")?.getClientRects().length)),
+                "the picture's menu opened");
+            await waitFor(() => tab.evaluate(() => !document.getElementById("progress").open), () => "the save never ended",
+                120000);
+            const [file] = await downloaded(tab, 1);
+            await pause(1000);
+            assert.deepEqual((await tab.downloads()).map((f) => f.name), ["Pascal-Dreieck 1335 Zeilen Teiler 2 ganz.png"]);
+            assert.ok(file.bytes.equals(nativeWholeTriangle(long)), "the bytes differ from render-run --whole's");
+        }));
 
         if (browserName === "chromium") {
             it("Bild kopieren puts the native picture on the clipboard", () => withPage("clipboard", async (tab) => {
