@@ -37,7 +37,7 @@ tests=(
     g++-aarch64-linux-gnu qemu-user
     wine wine64 fonts-wine unzip
 )
-web=(cmake ninja-build emscripten dpkg-dev)
+web=(cmake ninja-build emscripten dpkg-dev node-jsdom python3)
 # The page's fonts are the stored family Liberation Sans, then DejaVu Sans.
 browsers=(chromium firefox-esr fonts-liberation fonts-dejavu-core)
 command -v npm >/dev/null || browsers+=(npm)

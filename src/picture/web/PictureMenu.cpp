@@ -1,0 +1,5 @@
+#include "PictureMenu.h"
+
+PictureMenu::PictureMenu(TPaintBox&) {}
+
+void PictureMenu::SetFacts(const PictureFacts&) {}
