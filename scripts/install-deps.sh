@@ -34,7 +34,7 @@ tests=(
     g++-aarch64-linux-gnu qemu-user
     wine wine64 fonts-wine unzip
 )
-web=(cmake ninja-build emscripten dpkg-dev)
+web=(cmake ninja-build emscripten dpkg-dev node-jsdom python3)
 fresh_machine=(debootstrap slirp4netns iproute2)
 
 case ${1:-} in

@@ -49,7 +49,7 @@ PictureMenu* PictureMenu::FromHandle(std::uintptr_t handle)
 
 TForm* PictureMenu::Window() const
 {
-    return Picture().Form();
+    return dynamic_cast<TForm*>(&Picture().TopLevel());
 }
 
 void PictureMenu::Popup(int x, int y)

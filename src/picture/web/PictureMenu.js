@@ -1,8 +1,8 @@
 // The picture's menu in the page, as PictureMenu.cpp asks for it: the menu
 // #BildMenu, the progress dialog #progress with "Abbrechen", the clipboard and
 // downloads. The C++ side is reached only through its exported functions, and
-// never while the save it runs is suspended (kolbrinHold): then the C++ stack is
-// unwound mid-save, and a call into it would run on top of that.
+// never while the save it runs is suspended (kolbrin_hold): then the C++ stack
+// is unwound mid-save, and a call into it would run on top of that.
 mergeInto(LibraryManager.library, {
   $KolbrinMenu: {
     menu: null,         // the open menu's element
@@ -10,9 +10,10 @@ mergeInto(LibraryManager.library, {
     progress: null,     // the open progress dialog
     cancelled: false,   // "Abbrechen" or Esc pressed since the dialog opened
     endRequested: false, // the page is going while a save runs
+    holds: 0,           // the save's suspensions now (kolbrin_hold)
 
     held: function() {
-      return (Module['kolbrinHeld'] || 0) > 0;
+      return KolbrinMenu.holds > 0;
     },
 
     // Calls the C++ function `name` when the save lets C++ run again.
@@ -261,15 +262,17 @@ mergeInto(LibraryManager.library, {
     return KolbrinMenu.endRequested ? 1 : 0;
   },
 
-  // While held, the page's own listeners call no C++ (the layer's JavaScript
-  // reads the counter); on release it catches up through kolbrinOnRelease.
+  // While held, the page's own listeners call no C++ (the layer's
+  // kolbrinHold), and neither does the menu; on release they catch up.
+  kolbrin_hold__deps: ['$KolbrinMenu'],
   kolbrin_hold: function() {
-    Module['kolbrinHeld'] = (Module['kolbrinHeld'] || 0) + 1;
+    ++KolbrinMenu.holds;
+    Module['kolbrinHold']();
   },
+  kolbrin_release__deps: ['$KolbrinMenu'],
   kolbrin_release: function() {
-    Module['kolbrinHeld'] -= 1;
-    if (Module['kolbrinHeld'] == 0 && Module['kolbrinOnRelease'])
-      Module['kolbrinOnRelease']();
+    --KolbrinMenu.holds;
+    Module['kolbrinRelease']();
   },
 
   kolbrin_menu_init__deps: ['$KolbrinMenu'],

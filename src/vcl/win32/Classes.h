@@ -1,22 +1,4 @@
 #pragma once
 
-#include <functional>
-
-// The sender of an event: every control is one.
-class TObject {
-public:
-    virtual ~TObject() = default;
-};
-
-// What owns controls and forms.
-class TComponent : public TObject {};
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
-
-// Connects a control's event (a TNotifyEvent member) to a handler of the receiver:
-// Bind(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick).
-template <class S, class E, class R, class H>
-void Bind(S* sender, E event, R* receiver, H handler)
-{
-    sender->*event = [receiver, handler](TObject* s) { (receiver->*handler)(s); };
-}
+// Events are TNotifyEvent members, as in the web backend.
+#include "NotifyEvents.h"

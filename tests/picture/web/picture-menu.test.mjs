@@ -13,15 +13,18 @@ const source = readFileSync(new URL('../../../src/picture/web/PictureMenu.js', i
 const Entries = ['10Bild &kopieren\t', '11Bild &speichern unter …\tStrg+S', '02&Ganzes Dreieck speichern …\tStrg+Umschalt+S'].join('\n');
 const Menu = 7; // the handle C++ passes
 
-let lib, calls, pageKeys;
+let lib, calls, holds, pageKeys;
 
 beforeEach(() => {
   const dom = new JSDOM('<!DOCTYPE html><body><canvas id="Bild" tabindex="0"></canvas><button id="btnGo">Los</button></body>');
   Object.assign(globalThis, {window: dom.window, document: dom.window.document, navigator: dom.window.navigator});
   calls = [];
+  holds = [];
   globalThis.Module = {
     _kolbrin_picture_menu_run: (menu, command) => calls.push(['run', menu, command]),
     _kolbrin_picture_menu_clipboard_refused: menu => calls.push(['refused', menu]),
+    kolbrinHold: () => holds.push('hold'),
+    kolbrinRelease: () => holds.push('release'),
   };
   globalThis.UTF8ToString = text => text; // the tests pass JavaScript strings
   lib = {};
@@ -150,16 +153,12 @@ test('a key\'s command runs from the event loop, not inside the key\'s handler',
   assert.deepEqual(calls, [['run', Menu, 2]]);
 });
 
-test('the release tells the page', () => {
-  let released = 0;
-  Module.kolbrinOnRelease = () => ++released;
+test('the hold is the page\'s too', () => {
   lib.kolbrin_hold();
   lib.kolbrin_hold();
   lib.kolbrin_release();
-  assert.equal(released, 0);
   lib.kolbrin_release();
-  assert.equal(released, 1);
-  assert.equal(Module.kolbrinHeld, 0);
+  assert.deepEqual(holds, ['hold', 'hold', 'release', 'release']);
 });
 
 // How the progress dialog is cancelled, or is not.

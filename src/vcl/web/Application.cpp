@@ -1,0 +1,80 @@
+#include "Application.h"
+
+#include "Dom.h"
+#include "ErrorText.h"
+#include "Exceptions.h"
+
+#include <emscripten.h>
+
+#include <iostream>
+
+namespace {
+TApplication* application = nullptr;
+} // namespace
+
+TApplication::TApplication(int&, char**)
+{
+    application = this;
+    kolbrin_dom_start();
+}
+
+TApplication::~TApplication()
+{
+    EndForms();
+    application = nullptr;
+}
+
+TApplication* TApplication::Instance()
+{
+    return application;
+}
+
+void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
+{
+    for (const TPicture* icon : {&small16, &large32})
+        kolbrin_dom_icon(icon->Surface().Data(), icon->Surface().Width(), icon->Surface().Height());
+}
+
+void TApplication::ShowException(const Exception& e)
+{
+    kolbrin_dom_error_box(Title().c_str(), ErrorText(e.Message()).c_str());
+}
+
+void TApplication::End()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    EndForms();
+    kolbrin_dom_end();
+}
+
+void TApplication::Warn(const std::string& what)
+{
+    // The browser's console.
+    std::cerr << "kolbrin: " << what << '\n';
+}
+
+void TApplication::Adopted(TForm& form, bool main)
+{
+    if (main)
+        form.SetMainForm();
+}
+
+void TApplication::MessageLoop(TForm&)
+{
+    // The browser runs the events from here on. Leaving main this way keeps its
+    // frame, and with it this object and the forms, alive for them.
+    emscripten_exit_with_live_runtime();
+}
+
+// The entry point of the page that ends the program (kolbrin-dom.js).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kolbrin_event_end()
+{
+    if (application)
+        application->End();
+}
+
+} // extern "C"

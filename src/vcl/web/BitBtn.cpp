@@ -1,0 +1,58 @@
+#include "BitBtn.h"
+
+#include "Dom.h"
+#include "EventHandler.h"
+
+#include <string>
+
+TBitBtn::TBitBtn(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "button")
+{
+    Attribute("type", "button");
+    kolbrin_dom_listen(Handle(), DomClick);
+}
+
+void TBitBtn::SetCaption(const std::string& caption)
+{
+    ShowCaption(caption, false);
+}
+
+void TBitBtn::SetGlyph(const TPicture& glyph)
+{
+    const PixelSurface& surface = glyph.Surface();
+    kolbrin_dom_glyph(Handle(), surface.Data(), surface.Width(), surface.Height());
+}
+
+void TBitBtn::BringToFront()
+{
+    // Above every sibling that was brought to the front before.
+    static int front = 0;
+    Style("z-index", std::to_string(++front));
+}
+
+void TBitBtn::Click()
+{
+    if (OnClick)
+        CallEventHandler([this] { OnClick(this); });
+}
+
+void TBitBtn::Clicked()
+{
+    if (enabled_ && Showing())
+        Click();
+}
+
+bool TBitBtn::Focused() const
+{
+    return kolbrin_dom_focused() == Handle();
+}
+
+void TBitBtn::FocusForm()
+{
+    kolbrin_dom_focus(TopLevel().Handle(), false);
+}
+
+void TBitBtn::Enable(bool enabled)
+{
+    enabled_ = enabled;
+    Attribute("disabled", enabled ? nullptr : "");
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Control.h"
+#include "FormBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class TBitBtn;
+class TLabel;
+class TPaintBox;
+
+// The keys that reach the form from the page (kolbrin_event_key), as numbered there.
+enum class WebKey { Tab = 1, Enter, Escape, Space, ContextMenu, F10, Character };
+// Modifiers of a key, as kolbrin_event_key gives them.
+enum WebModifiers : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModMeta = 8 };
+
+// A form built from a stored layout: a <div> that fills the browser's window, which
+// holds the focus itself (tabindex -1) when no control has it. The classic dialog
+// keys come from the page's one keydown listener: Tab and Shift+Tab through the tab
+// order (hidden and disabled controls skipped, wrapping); Enter, Esc, Alt+letter
+// and the bare letter while a button has the focus as every backend's (TFormBase);
+// Space presses the focused button. Shift+F10 and the menu key ask the picture for
+// its menu wherever a field does not take them for its own.
+class TForm : public TWinControl, public TFormBase<TControl, TBitBtn, TLabel, TPaintBox> {
+public:
+    enum TWindowState { wsNormal, wsMaximized };
+
+    // Ctrl with a capital letter, with Shift or not, pressed anywhere in the
+    // window: true when the key has done something, and so goes no further.
+    using TShortCutEvent = std::function<bool(char key, bool shift)>;
+
+    explicit TForm(TComponent* Owner = nullptr);
+    ~TForm() override;
+
+    TNotifyEvent OnCreate;
+    TShortCutEvent OnShortCut;
+
+    // Fires OnCreate once the form is fully constructed.
+    void DoCreate();
+    // Closing the main form ends the program, once the event at hand is handled.
+    void Close();
+
+    // The page's title.
+    void SetCaption(const std::string& caption);
+    // The browser's window is the form's bounds, always: the stored size, the
+    // restored bounds and the state are the desktop's.
+    void SetClientSize(int, int) {}
+    void SetRestoredBounds(int, int, int, int) {}
+    void SetWindowState(TWindowState) {}
+    // The controls that Tab visits, in order; the first gets the focus at first.
+    void SetTabOrder(std::vector<TControl*> order) { tabOrder_ = std::move(order); }
+
+    // Shows the form over the whole window.
+    void Show();
+    // Takes the window's new size, and the canvas the device pixels' new ratio.
+    void FitWindow();
+
+    // A key pressed while the form is shown: true when it did something here.
+    bool KeyDown(WebKey key, char32_t character, unsigned modifiers);
+
+    // Closing the main form ends the program.
+    void SetMainForm() { mainForm_ = true; }
+
+    // The form shown last, which the page's keys go to; null before.
+    static TForm* Shown();
+
+private:
+    std::vector<TControl*> AllControls() const override;
+    TControl* FocusedControl() const override;
+    bool Usable(const TControl& control) const override;
+    void FocusByAccessKey(TControl& control) override;
+    // Moves the focus to the next usable tab stop, or the one before.
+    void Tab(bool backwards);
+    void Focus(TControl& control);
+
+    std::vector<TControl*> tabOrder_;
+    bool mainForm_ = false;
+};

@@ -1,0 +1,68 @@
+#include "Label.h"
+
+#include "Dom.h"
+#include "EventHandler.h"
+
+TLabel::TLabel(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "div")
+{
+    Attribute("class", "label");
+    kolbrin_dom_listen(Handle(), DomClick);
+    SetAutoSize(true);
+}
+
+void TLabel::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    ShowText();
+}
+
+bool TLabel::Fits(const std::string& text, int lines) const
+{
+    return kolbrin_dom_text_lines(Handle(), text.c_str()) <= lines;
+}
+
+void TLabel::SetAutoSize(bool value)
+{
+    autoSize_ = value;
+    // The stored size stays in the style, under the content's own where that rules.
+    Attribute("data-autosize", value ? "" : nullptr);
+    ShowText();
+}
+
+void TLabel::SetWordWrap(bool value)
+{
+    wordWrap_ = value;
+    ShowText();
+}
+
+void TLabel::SetFocusControl(TControl* control)
+{
+    focusControl_ = control;
+    Retag(control ? "label" : "div");
+    Attribute("for", control ? control->Id().c_str() : nullptr);
+    ShowText();
+}
+
+void TLabel::SetAnnounced(bool value)
+{
+    announced_ = value;
+    Attribute("aria-live", value ? "polite" : nullptr);
+}
+
+void TLabel::SetLink(bool value)
+{
+    link_ = value;
+    Attribute("role", value ? "link" : nullptr);
+}
+
+void TLabel::Clicked()
+{
+    if (OnClick)
+        CallEventHandler([this] { OnClick(this); });
+}
+
+void TLabel::ShowText()
+{
+    Style("white-space", wordWrap_ && !autoSize_ ? "normal" : "nowrap");
+    ShowCaption(caption_, focusControl_ != nullptr);
+}

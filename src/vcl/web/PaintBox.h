@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Control.h"
+#include "PaintBoxBase.h"
+
+#include <functional>
+#include <string>
+
+// Asked for a control's menu at that point of the viewport, in CSS pixels.
+using TContextPopupEvent = std::function<void(TObject* Sender, int x, int y)>;
+
+// A drawing area, a <canvas role="img"> whose canvas is kept (TPaintBoxBase) and
+// shown one to one in device pixels: its width and height are the box's CSS size
+// times devicePixelRatio, its CSS size those over the ratio. A right click, and the
+// menu key through the form, ask for its menu (OnContextPopup).
+class TPaintBox : public TControl, public TPaintBoxBase {
+public:
+    TPaintBox(TWinControl* parent, std::string name);
+    ~TPaintBox() override;
+
+    TContextPopupEvent OnContextPopup;
+
+    // What the picture shows, for screen readers.
+    void SetAccessibleDescription(const std::string& text);
+
+    // Asks for the menu at the box's top left corner, as for the menu key.
+    void ContextPopup();
+    void ContextMenu(int x, int y) override;
+
+    // The page's devicePixelRatio may have changed: the canvas takes the new size.
+    void FitCanvas();
+    // Paints the whole box from the kept canvas.
+    void Paint();
+
+protected:
+    void Resized() override;
+
+private:
+    DeviceSize SizeInDevicePixels() const override;
+    PixelSurface::Pixel Background() const override;
+    void Invalidate() override;
+    void PaintNow() override { Paint(); }
+
+    int description_ = 0; // the element that describes the picture
+};
