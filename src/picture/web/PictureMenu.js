@@ -42,12 +42,13 @@ mergeInto(LibraryManager.library, {
         item.dataset.command = line.charAt(1);
         item.setAttribute('role', 'menuitem');
         item.tabIndex = -1;
+        // One element for the caption, so that the entry's layout keeps its spaces.
         var amp = caption.indexOf('&');
-        item.appendChild(document.createTextNode(caption.substring(0, amp)));
+        var text = document.createElement('span');
         var letter = document.createElement('u');
         letter.textContent = caption.charAt(amp + 1);
-        item.appendChild(letter);
-        item.appendChild(document.createTextNode(caption.substring(amp + 2)));
+        text.append(caption.substring(0, amp), letter, caption.substring(amp + 2));
+        item.appendChild(text);
         item.dataset.letter = caption.charAt(amp + 1).toLowerCase();
         // The keys are shown by the style sheet, outside the entry's text.
         if (keys) {
