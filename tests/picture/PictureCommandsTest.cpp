@@ -2,6 +2,7 @@
 // folders, file and status texts, its failures, the copy, and the whole
 // triangle's refusal, progress and cancelling, through a toolkit double.
 
+#include "FakeToolkit.h"
 #include "PictureCommands.h"
 #include "SafeWrite.h"
 #include "ScratchFolder.h"
@@ -16,67 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Does what a backend does, and records it. The status line takes texts of at
-// most StatusLength code points. Its clock advances by `tick` whenever it is read;
-// its progress window cancels when it is first advanced, if told to.
-class FakeToolkit : public PictureToolkit {
-public:
-    struct Progress : ProgressWindow {
-        explicit Progress(FakeToolkit& toolkit) : toolkit_(toolkit) { ++toolkit_.progressOpen; }
-        ~Progress() override { --toolkit_.progressOpen; }
-        bool Advance(double fraction) override
-        {
-            toolkit_.advanced.push_back(fraction);
-            return !toolkit_.cancel;
-        }
-        FakeToolkit& toolkit_;
-    };
-
-    static constexpr std::size_t StatusLength = 90;
-
-    struct Question {
-        std::string title;
-        fs::path folder;
-        std::string name;
-    };
-
-    PixelSurface shown{3, 2, PixelSurface::FromRgb(0, 0, 255)};
-    fs::path pictures, home;
-    std::optional<fs::path> answer; // empty: the user cancels
-    std::vector<Question> questions;
-    std::vector<std::string> statuses;
-    std::vector<PixelSurface> copied;
-    std::chrono::milliseconds tick{0};
-    mutable std::chrono::steady_clock::time_point now{};
-    bool cancel = false;
-    int progressShown = 0, progressOpen = 0;
-    std::vector<double> advanced;
-
-    PixelSurface Shown() const override { return shown; }
-    fs::path PicturesFolder() const override { return pictures; }
-    fs::path HomeFolder() const override { return home; }
-    fs::path AskSaveFile(const std::string& title, const fs::path& folder, const std::string& name) override
-    {
-        questions.push_back({title, folder, name});
-        return answer.value_or(fs::path());
-    }
-    void PutOnClipboard(const PixelSurface& picture, const PictureFacts&) override { copied.push_back(picture); }
-    void ShowStatus(const std::string& text) override { statuses.push_back(text); }
-    bool StatusFits(const std::string& text) const override
-    {
-        std::size_t count = 0;
-        for (const char c : text)
-            count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return count <= StatusLength;
-    }
-    std::unique_ptr<ProgressWindow> ShowProgress(const std::string&, const std::string&) override
-    {
-        ++progressShown;
-        return std::make_unique<Progress>(*this);
-    }
-    std::chrono::steady_clock::time_point Now() const override { return now += tick; }
-};
 
 const PictureFacts Facts = FactsOfRun({100, 14, 5});
 

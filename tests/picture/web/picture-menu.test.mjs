@@ -1,0 +1,245 @@
+// The page's menu, progress dialog, downloads and clipboard (PictureMenu.js) in
+// jsdom, with the C++ side a recorder of the calls it gets.
+import {test, beforeEach, mock} from 'node:test';
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+
+const require = createRequire(import.meta.url);
+const {JSDOM} = require('jsdom');
+const source = readFileSync(new URL('../../../src/picture/web/PictureMenu.js', import.meta.url), 'utf8');
+
+// As PictureMenu.cpp's Popup writes them: enabled, command, caption, tab, keys.
+const Entries = ['10Bild &kopieren\t', '11Bild &speichern unter …\tStrg+S', '02&Ganzes Dreieck speichern …\tStrg+Umschalt+S'].join('\n');
+const Menu = 7; // the handle C++ passes
+
+let lib, calls, holds, pageKeys;
+
+beforeEach(() => {
+  const dom = new JSDOM('<!DOCTYPE html><body><canvas id="Bild" tabindex="0"></canvas><button id="btnGo">Los</button></body>');
+  Object.assign(globalThis, {window: dom.window, document: dom.window.document, navigator: dom.window.navigator});
+  calls = [];
+  holds = [];
+  globalThis.Module = {
+    _kolbrin_picture_menu_run: (menu, command) => calls.push(['run', menu, command]),
+    _kolbrin_picture_menu_clipboard_refused: menu => calls.push(['refused', menu]),
+    kolbrinHold: () => holds.push('hold'),
+    kolbrinRelease: () => holds.push('release'),
+  };
+  globalThis.UTF8ToString = text => text; // the tests pass JavaScript strings
+  lib = {};
+  new Function('mergeInto', 'LibraryManager', source)((into, functions) => Object.assign(into, functions), {library: lib});
+  globalThis.KolbrinMenu = lib.$KolbrinMenu;
+  lib.kolbrin_menu_init();
+  // The page's own key listener, as the layer has it, on the document.
+  pageKeys = [];
+  document.addEventListener('keydown', event => pageKeys.push(event.key));
+  document.getElementById('btnGo').focus();
+});
+
+function open(x = 30, y = 40) {
+  lib.kolbrin_menu_open(Menu, x, y, Entries);
+  return document.getElementById('BildMenu');
+}
+
+function items() {
+  return [...document.querySelectorAll('#BildMenu [role=menuitem]')];
+}
+
+function press(key, options = {}) {
+  const event = new window.KeyboardEvent('keydown', {key, bubbles: true, cancelable: true, ...options});
+  document.activeElement.dispatchEvent(event);
+  return event;
+}
+
+test('the menu shows the entries, their states and keys, the first one focused', () => {
+  const menu = open();
+  assert.equal(menu.getAttribute('role'), 'menu');
+  assert.equal(menu.parentElement, document.body);
+  assert.deepEqual(items().map(item => item.textContent), ['Bild kopieren', 'Bild speichern unter …', 'Ganzes Dreieck speichern …']);
+  assert.deepEqual(items().map(item => item.getAttribute('aria-disabled')), [null, null, 'true']);
+  assert.deepEqual(items().map(item => item.querySelector('u').textContent), ['k', 's', 'G']);
+  assert.deepEqual(items().map(item => item.dataset.keys), [undefined, 'Strg+S', 'Strg+Umschalt+S']);
+  assert.deepEqual(items().map(item => item.getAttribute('aria-keyshortcuts')), [null, 'Control+S', 'Control+Shift+S']);
+  assert.equal(document.activeElement, items()[0]);
+  assert.equal(menu.style.left, '30px');
+  assert.equal(menu.style.top, '40px');
+  // Opened again elsewhere: still one menu.
+  open(5, 6);
+  assert.equal(document.querySelectorAll('#BildMenu').length, 1);
+});
+
+// Each row: the keys pressed in the open menu, then the entry focused (-1: the
+// menu closed) and what C++ was asked to do.
+const keyCases = [
+  {name: 'down', keys: ['ArrowDown'], focused: 1, calls: []},
+  {name: 'down wraps', keys: ['ArrowDown', 'ArrowDown', 'ArrowDown'], focused: 0, calls: []},
+  {name: 'up wraps', keys: ['ArrowUp'], focused: 2, calls: []},
+  {name: 'end, home', keys: ['End', 'Home'], focused: 0, calls: []},
+  {name: 'enter chooses', keys: ['ArrowDown', 'Enter'], focused: -1, calls: [['run', Menu, 1]]},
+  {name: 'space chooses', keys: [' '], focused: -1, calls: [['run', Menu, 0]]},
+  {name: 'a disabled entry is not chosen', keys: ['End', 'Enter'], focused: 2, calls: []},
+  {name: 'its letter chooses', keys: ['s'], focused: -1, calls: [['run', Menu, 1]]},
+  {name: 'a capital letter too', keys: ['K'], focused: -1, calls: [['run', Menu, 0]]},
+  {name: 'a disabled entry\'s letter does nothing', keys: ['g'], focused: 0, calls: []},
+  {name: 'escape closes', keys: ['Escape'], focused: -1, calls: []},
+  {name: 'tab closes', keys: ['Tab'], focused: -1, calls: []},
+];
+
+for (const row of keyCases) {
+  test(`menu keys: ${row.name}`, () => {
+    open();
+    for (const key of row.keys) {
+      const event = press(key);
+      assert.ok(event.defaultPrevented, key);
+    }
+    assert.deepEqual(calls, row.calls);
+    // The menu's keys never reach the page's listener.
+    assert.deepEqual(pageKeys, []);
+    if (row.focused < 0) {
+      assert.equal(document.getElementById('BildMenu'), null);
+      assert.equal(document.activeElement.id, 'btnGo');
+    } else {
+      assert.equal(document.activeElement, items()[row.focused]);
+    }
+  });
+}
+
+test('keys the menu does not take go on to the page', () => {
+  open();
+  const event = press('F5');
+  assert.ok(!event.defaultPrevented);
+  assert.deepEqual(pageKeys, ['F5']);
+});
+
+test('a click chooses an enabled entry, and only that', () => {
+  open();
+  items()[2].click();
+  assert.notEqual(document.getElementById('BildMenu'), null);
+  items()[1].click();
+  assert.equal(document.getElementById('BildMenu'), null);
+  assert.deepEqual(calls, [['run', Menu, 1]]);
+});
+
+test('a click outside closes the menu without choosing', () => {
+  open();
+  document.getElementById('Bild').dispatchEvent(new window.MouseEvent('mousedown', {bubbles: true}));
+  assert.equal(document.getElementById('BildMenu'), null);
+  assert.deepEqual(calls, []);
+  // Its listener went with it: the next menu is not closed by its own clicks.
+  open();
+  items()[0].dispatchEvent(new window.MouseEvent('mousedown', {bubbles: true}));
+  assert.notEqual(document.getElementById('BildMenu'), null);
+});
+
+test('while a save holds the page, a chosen command waits for the release', t => {
+  t.mock.timers.enable({apis: ['setTimeout']});
+  lib.kolbrin_hold();
+  open();
+  press('Enter');
+  assert.deepEqual(calls, []);
+  t.mock.timers.tick(100);
+  assert.deepEqual(calls, []);
+  lib.kolbrin_release();
+  t.mock.timers.tick(16);
+  assert.deepEqual(calls, [['run', Menu, 0]]);
+});
+
+test('a key\'s command runs from the event loop, not inside the key\'s handler', t => {
+  t.mock.timers.enable({apis: ['setTimeout']});
+  lib.kolbrin_run_later(Menu, 2);
+  assert.deepEqual(calls, []);
+  t.mock.timers.tick(0);
+  assert.deepEqual(calls, [['run', Menu, 2]]);
+});
+
+test('the hold is the page\'s too', () => {
+  lib.kolbrin_hold();
+  lib.kolbrin_hold();
+  lib.kolbrin_release();
+  lib.kolbrin_release();
+  assert.deepEqual(holds, ['hold', 'hold', 'release', 'release']);
+});
+
+// How the progress dialog is cancelled, or is not.
+const progressCases = [
+  {name: 'left alone', act: () => {}, cancelled: 0},
+  {name: 'Abbrechen', act: dialog => dialog.querySelector('button').click(), cancelled: 1},
+  {name: 'Esc', act: () => press('Escape'), cancelled: 1},
+  {name: 'the dialog\'s cancel event', act: dialog => dialog.dispatchEvent(new window.Event('cancel', {cancelable: true})), cancelled: 1},
+  {name: 'the page going', act: () => window.dispatchEvent(new window.Event('pagehide')), cancelled: 1},
+];
+
+for (const row of progressCases) {
+  test(`progress: ${row.name}`, () => {
+    lib.kolbrin_progress_open('Speichern', 'Das ganze Dreieck wird gespeichert …');
+    const dialog = document.getElementById('progress');
+    assert.ok(dialog.open);
+    assert.equal(dialog.querySelector('.caption').textContent, 'Speichern');
+    assert.equal(document.getElementById('progressText').textContent, 'Das ganze Dreieck wird gespeichert …');
+    assert.equal(document.activeElement.textContent, 'Abbrechen');
+    lib.kolbrin_progress_show(0.25);
+    assert.equal(dialog.querySelector('progress').value, 0.25);
+    row.act(dialog);
+    assert.equal(lib.kolbrin_progress_cancelled(), row.cancelled);
+    assert.equal(lib.kolbrin_page_goes(), row.name == 'the page going' ? 1 : 0);
+    // The page's keys wait until the save is over.
+    assert.deepEqual(pageKeys, []);
+    lib.kolbrin_progress_close();
+    assert.equal(document.getElementById('progress'), null);
+  });
+}
+
+test('a new progress dialog starts uncancelled', () => {
+  lib.kolbrin_progress_open('Speichern', '…');
+  document.querySelector('#progress button').click();
+  lib.kolbrin_progress_close();
+  lib.kolbrin_progress_open('Speichern', '…');
+  assert.equal(lib.kolbrin_progress_cancelled(), 0);
+});
+
+test('a download hands the browser the bytes under the name', async t => {
+  t.mock.timers.enable({apis: ['setTimeout']});
+  const files = [], revoked = [];
+  window.URL.createObjectURL = blob => (files.push(blob), 'blob:1');
+  window.URL.revokeObjectURL = url => revoked.push(url);
+  globalThis.URL.createObjectURL = window.URL.createObjectURL;
+  globalThis.URL.revokeObjectURL = window.URL.revokeObjectURL;
+  t.after(() => { delete globalThis.URL.createObjectURL; delete globalThis.URL.revokeObjectURL; });
+  const clicked = [];
+  window.HTMLAnchorElement.prototype.click = function() { clicked.push([this.download, this.href, this.isConnected]); };
+  globalThis.HEAPU8 = new Uint8Array([0, 0x89, 0x50, 0x4e, 0x47, 9]);
+  lib.kolbrin_download('Pascal-Dreieck 100 Zeilen Teiler 14.png', 1, 4);
+  assert.deepEqual(clicked, [['Pascal-Dreieck 100 Zeilen Teiler 14.png', 'blob:1', true]]);
+  assert.equal(files.length, 1);
+  assert.equal(files[0].type, 'image/png');
+  assert.deepEqual([...new Uint8Array(await files[0].arrayBuffer())], [0x89, 0x50, 0x4e, 0x47]);
+  // The link does not stay in the page; its file goes once the browser has read it.
+  assert.equal(document.querySelectorAll('a').length, 0);
+  assert.deepEqual(revoked, []);
+  t.mock.timers.tick(60000);
+  assert.deepEqual(revoked, ['blob:1']);
+});
+
+test('the clipboard gets a PNG, and a refusal reaches C++ once it is free', async t => {
+  globalThis.HEAPU8 = new Uint8Array([0x89, 0x50, 0x4e, 0x47]);
+  // jsdom has no asynchronous clipboard.
+  assert.equal(lib.kolbrin_clipboard_write(Menu, 0, 4), 0);
+
+  let written, refuse;
+  globalThis.ClipboardItem = class { constructor(types) { this.types = types; } };
+  t.after(() => delete globalThis.ClipboardItem);
+  Object.defineProperty(navigator, 'clipboard', {value: {write: items => (written = items, new Promise((ok, no) => refuse = no))}});
+  assert.equal(lib.kolbrin_clipboard_write(Menu, 0, 4), 1);
+  const png = written[0].types['image/png'];
+  assert.equal(png.type, 'image/png');
+  assert.deepEqual([...new Uint8Array(await png.arrayBuffer())], [0x89, 0x50, 0x4e, 0x47]);
+
+  lib.kolbrin_hold();
+  refuse(new Error('NotAllowedError'));
+  await new Promise(resolve => setTimeout(resolve, 0));
+  assert.deepEqual(calls, []);
+  lib.kolbrin_release();
+  await new Promise(resolve => setTimeout(resolve, 40));
+  assert.deepEqual(calls, [['refused', Menu]]);
+});
