@@ -5,7 +5,8 @@
 # Windows program and its tests are cross-built and run under Wine. Last, the
 # core and its tests are cross-built for 64-bit ARM and run under qemu, and for
 # WebAssembly and run under node, its render-run against the plain build's, with
-# the web component layer's tests on jsdom's page. The
+# the web component layer's tests on jsdom's page, and the web page is built and
+# tested in Chromium and Firefox against the plain build too. The
 # Debian package is built with Debian's own flags whatever the build, so only the
 # plain build's run builds and reviews it.
 set -euo pipefail
@@ -40,3 +41,7 @@ cmake -S . -B build-wasm -G Ninja -DKOLBRIN_UI=web -DBUILD_TESTING=ON -DCMAKE_CO
 cmake --build build-wasm
 # Starting node takes most of each case's time: side by side they take seconds.
 ctest --test-dir build-wasm --output-on-failure --timeout 900 --parallel "$(nproc)"
+
+# The page in the browsers, its pictures held against the plain build's render-run.
+bash scripts/web.sh
+bash tests/web/run.sh
