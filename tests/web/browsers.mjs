@@ -107,9 +107,14 @@ async function launchFirefox() {
                 screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
                 resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale }),
                 downloads: async () => {
-                    // Until a download is complete Firefox writes it to NAME.part beside an empty NAME.
-                    const names = fs.readdirSync(downloads).sort();
-                    return names.filter((name) => !name.endsWith(".part") && !names.includes(`${name}.part`))
+                    // Firefox writes a download bit by bit, at times beside a NAME.part:
+                    // a file counts once it has bytes that stay as they are for a moment.
+                    const sizes = () => new Map(fs.readdirSync(downloads).map((name) => [name, fs.statSync(path.join(downloads, name)).size]));
+                    const before = sizes();
+                    await new Promise((resolve) => setTimeout(resolve, 200));
+                    const after = sizes();
+                    return [...after].filter(([name, size]) => !name.endsWith(".part") && !after.has(`${name}.part`) &&
+                        size > 0 && before.get(name) === size).map(([name]) => name).sort()
                         .map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
                 },
                 closed: () => page.isClosed(),

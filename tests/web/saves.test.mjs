@@ -63,6 +63,13 @@ for (const browserName of browserNames) {
             { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
         ];
         const message = (tab) => tab.evaluate(() => document.getElementById("lblMsg").textContent);
+        // The message line shortens a long text in its middle to fit, as on the desktop.
+        async function said(tab, text) {
+            const shown = await message(tab);
+            const [head, tail] = shown.split("…");
+            assert.ok(shown === text || (tail !== undefined && !tail.includes("…") && text.startsWith(head) &&
+                text.endsWith(tail) && head.length + tail.length < text.length), `the message line says '${shown}', not '${text}'`);
+        }
         for (const way of ways) {
             it(`the shown picture, through ${way.how}, is the native picture with the native texts`, () =>
                 withPage(`shown-${way.how}`, async (tab) => {
@@ -74,7 +81,7 @@ for (const browserName of browserNames) {
                     assert.equal(differingPixels(decodePng(file.bytes), nativePicture(run, width, height)), 0,
                         "pixels differ from render-run's");
                     assert.deepEqual(pngTexts(file.bytes), pngTexts(nativeWholeTriangle(run)));
-                    assert.equal(await message(tab), `Bild gespeichert als „${shownName}“.`);
+                    await said(tab, `Bild gespeichert als „${shownName}“.`);
                     // Nothing else, the web page itself above all, was saved.
                     await pause(500);
                     assert.equal((await tab.downloads()).length, 1);
@@ -86,7 +93,7 @@ for (const browserName of browserNames) {
                     const [file] = await downloaded(tab, 1);
                     assert.equal(file.name, wholeName);
                     assert.ok(file.bytes.equals(nativeWholeTriangle(run)), "the bytes differ from render-run --whole's");
-                    assert.equal(await message(tab), `Ganzes Dreieck gespeichert als „${wholeName}“.`);
+                    await said(tab, `Ganzes Dreieck gespeichert als „${wholeName}“.`);
                 }));
         }
 
@@ -94,7 +101,7 @@ for (const browserName of browserNames) {
             await runShown(tab, { rows: "1335", divisor: "14", size: "24" });
             await press(tab, "ctrl+shift+s");
             await until(tab, () => document.getElementById("lblMsg").textContent.startsWith("Zu groß"), null, "no refusal");
-            assert.equal(await message(tab), "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23.");
+            await said(tab, "Zu groß: Bei 1335 Zeilen passt höchstens Größe 23.");
             await pause(500);
             assert.equal((await tab.downloads()).length, 0);
         }));
@@ -152,10 +159,10 @@ for (const browserName of browserNames) {
                     assert.ok(await frames(tab) >= 3, "the page stopped painting");
                     assert.ok((await progressShown(tab)).value > first.value, "the progress bar stood still");
                     await cancel(tab);
-                    await until(tab, () => !document.getElementById("progress").open, null, "the progress window stayed");
+                    await until(tab, () => !document.getElementById("progress")?.open, null, "the progress window stayed");
                     await pause(1000);
                     assert.equal((await tab.downloads()).length, 0);
-                    assert.equal(await message(tab), "Speichern abgebrochen, nichts geschrieben.");
+                    await said(tab, "Speichern abgebrochen, nichts geschrieben.");
                     assert.ok(await tab.evaluate(() => !!document.getElementById("frmMain")), "the program ended");
                 }));
         }
@@ -169,7 +176,7 @@ for (const browserName of browserNames) {
             await click(tab, "Bild", { button: "right" });
             assert.ok(!(await tab.evaluate(() => !!document.getElementById("BildMenu")?.getClientRects().length)),
                 "the picture's menu opened");
-            await waitFor(() => tab.evaluate(() => !document.getElementById("progress").open), () => "the save never ended",
+            await waitFor(() => tab.evaluate(() => !document.getElementById("progress")?.open), () => "the save never ended",
                 120000);
             const [file] = await downloaded(tab, 1);
             await pause(1000);
