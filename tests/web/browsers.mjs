@@ -117,7 +117,8 @@ async function launchFirefox() {
                         size > 0 && before.get(name) === size).map(([name]) => name).sort()
                         .map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
                 },
-                closed: () => page.isClosed(),
+                // A tab that closed itself through window.close() leaves its frame detached.
+                closed: () => page.isClosed() || page.mainFrame().detached,
                 close: () => page.isClosed() ? undefined : page.close(),
             };
         },

@@ -29,9 +29,12 @@ export async function waitFor(test, failure, ms = 10000) {
     }
 }
 
-// The same for what(arg) evaluated in the page.
+// The same for what(arg) evaluated in the page; a page that is loading anew
+// cannot answer meanwhile.
 export function until(tab, what, arg, failure) {
-    return waitFor(() => tab.evaluate(what, arg), () => failure);
+    let error;
+    return waitFor(() => tab.evaluate(what, arg).catch((e) => { error = e; }),
+        () => failure + (error ? ` (last: ${error.message})` : ""));
 }
 
 export async function openKolbrin(browser, options = {}) {
