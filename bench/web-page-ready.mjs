@@ -48,13 +48,14 @@ for (let turn = 0; turn < turns; ++turn) {
 }
 console.log(`page ready: ${median(starts).toFixed(1)} ms (${Math.min(...starts).toFixed(1)}-${Math.max(...starts).toFixed(1)})`);
 
-// One run from Los in the page, from its click to Los enabled again, in ms.
+// One run from Los in the page, from its click to Los enabled again, in ms: the
+// run itself, as render-run's, without the frame that then shows it.
 function runOnce() {
     return new Promise((resolve) => {
         const go = document.getElementById("btnGo"), stop = document.getElementById("btnStop");
         const start = performance.now();
         const idle = () => !go.disabled && (stop.hidden || stop.getClientRects().length === 0);
-        const done = () => requestAnimationFrame(() => resolve(performance.now() - start));
+        const done = () => resolve(performance.now() - start);
         go.click();
         if (idle())
             return done();
