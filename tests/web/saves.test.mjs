@@ -141,11 +141,15 @@ for (const browserName of browserNames) {
             requestAnimationFrame(frame);
         }));
 
+        const cancelled = "Speichern abgebrochen, nichts geschrieben.";
         const cancels = [
-            { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen") },
-            { how: "Esc", cancel: (tab) => press(tab, "Escape") },
+            { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen"), says: cancelled },
+            { how: "Esc", cancel: (tab) => press(tab, "Escape"), says: cancelled },
+            // A fresh page then, with nothing to say.
+            { how: "a reload of the page", cancel: (tab) => tab.evaluate(() => location.reload()),
+                says: "Mit [Los] geht's los..." },
         ];
-        for (const { how, cancel } of cancels) {
+        for (const { how, cancel, says } of cancels) {
             it(`the whole triangle's progress window, cancelled with ${how}, leaves no download`, () =>
                 withPage(`cancel-${how}`, async (tab) => {
                     await runShown(tab, long);
@@ -160,10 +164,10 @@ for (const browserName of browserNames) {
                     assert.ok((await progressShown(tab)).value > first.value, "the progress bar stood still");
                     await cancel(tab);
                     await until(tab, () => !document.getElementById("progress")?.open, null, "the progress window stayed");
+                    await until(tab, () => !!document.getElementById("frmMain"), null, "the program ended");
                     await pause(1000);
                     assert.equal((await tab.downloads()).length, 0);
-                    await said(tab, "Speichern abgebrochen, nichts geschrieben.");
-                    assert.ok(await tab.evaluate(() => !!document.getElementById("frmMain")), "the program ended");
+                    await said(tab, says);
                 }));
         }
 
