@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { clickText, fill, keepScreenshot, openKolbrin, press, until, waitFor } from "./page.mjs";
+import { clickText, fill, press, until, waitFor, withKolbrin } from "./page.mjs";
 
 for (const browserName of browserNames) {
     describe(`the end page in ${browserName}`, () => {
@@ -11,31 +11,22 @@ for (const browserName of browserNames) {
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());
 
-        it("says the program has ended, and Neu starten starts it afresh", async (t) => {
-            const tab = await openKolbrin(browser);
-            try {
-                await fill(tab, { txtZeilen: "30" });
-                await press(tab, "Escape");
-                await waitFor(async () => tab.closed() ||
-                    await tab.evaluate(() => !!document.getElementById("ended")).catch(() => false), () => "no end page");
-                if (tab.closed())
-                    return t.skip(`${browserName} let the page close itself`);
-                const ended = await tab.evaluate(() => ({
-                    text: document.getElementById("ended").textContent,
-                    form: !!document.getElementById("frmMain"),
-                }));
-                assert.match(ended.text, /Kolbrin wurde beendet\./);
-                assert.ok(!ended.form, "the form is still there");
-                await clickText(tab, "#ended button", "Neu starten");
-                await until(tab, () => document.getElementById("txtZeilen")?.value === "100" &&
-                    document.activeElement?.id === "btnGo", null, "no fresh program with the stored texts and the focus on Los");
-            } catch (failure) {
-                const file = await keepScreenshot(tab, `${browserName}-end-page`);
-                failure.message += file ? ` (screenshot: ${file})` : "";
-                throw failure;
-            } finally {
-                await tab.close();
-            }
-        });
+        it("says the program has ended, and Neu starten starts it afresh", (t) => withKolbrin(browser, "end-page", {}, async (tab) => {
+            await fill(tab, { txtZeilen: "30" });
+            await press(tab, "Escape");
+            await waitFor(async () => tab.closed() ||
+                await tab.evaluate(() => !!document.getElementById("ended")).catch(() => false), () => "no end page");
+            if (tab.closed())
+                return t.skip(`${browserName} let the page close itself`);
+            const ended = await tab.evaluate(() => ({
+                text: document.getElementById("ended").textContent,
+                form: !!document.getElementById("frmMain"),
+            }));
+            assert.match(ended.text, /Kolbrin wurde beendet\./);
+            assert.ok(!ended.form, "the form is still there");
+            await clickText(tab, "#ended button", "Neu starten");
+            await until(tab, () => document.getElementById("txtZeilen")?.value === "100" &&
+                document.activeElement?.id === "btnGo", null, "no fresh program with the stored texts and the focus on Los");
+        }));
     });
 }

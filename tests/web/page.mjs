@@ -149,6 +149,21 @@ export async function pictureShown(tab, run) {
     }, () => `${differing} pixels differ from render-run's picture of ${JSON.stringify(run)}`);
 }
 
+// Runs test(tab) on a freshly opened page, closed afterwards; a failure keeps the
+// browser's screenshot under the name given, and its message says where.
+export async function withKolbrin(browser, name, options, test) {
+    const tab = await openKolbrin(browser, options);
+    try {
+        await test(tab);
+    } catch (failure) {
+        const file = await keepScreenshot(tab, `${browser.name}-${name}`);
+        failure.message += file ? ` (screenshot: ${file})` : "";
+        throw failure;
+    } finally {
+        await tab.close();
+    }
+}
+
 // Keeps the browser's screenshot of a failure, named after the test.
 export async function keepScreenshot(tab, name) {
     fs.mkdirSync(failures, { recursive: true });

@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { crop, differingPixels, nativePicture } from "./native.mjs";
-import { keepScreenshot, openKolbrin, pictureShown, press, runShown, shownPicture, viewport, waitFor } from "./page.mjs";
+import { pictureShown, press, runShown, shownPicture, viewport, waitFor, withKolbrin } from "./page.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
 
@@ -14,18 +14,7 @@ for (const browserName of browserNames) {
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());
 
-        async function withPage(name, options, test) {
-            const tab = await openKolbrin(browser, options);
-            try {
-                await test(tab);
-            } catch (failure) {
-                const file = await keepScreenshot(tab, `${browserName}-${name}`);
-                failure.message += file ? ` (screenshot: ${file})` : "";
-                throw failure;
-            } finally {
-                await tab.close();
-            }
-        }
+        const withPage = (name, options, test) => withKolbrin(browser, name, options, test);
 
         for (const scale of [1, 1.25, 1.5, 2]) {
             it(`shows render-run's picture 1:1 at devicePixelRatio ${scale}`, (t) => withPage(`ratio-${scale}`, { scale }, async (tab) => {

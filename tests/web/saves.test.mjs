@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
-import { chooseFromMenu, click, clickText, fill, keepScreenshot, openKolbrin, press, runShown, until, waitFor } from "./page.mjs";
+import { chooseFromMenu, click, clickText, press, runShown, until, waitFor, withKolbrin } from "./page.mjs";
 import { decodePng, pngTexts } from "./png.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
@@ -33,19 +33,7 @@ for (const browserName of browserNames) {
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());
 
-        // Opens a page for the test and keeps its screenshot if the test fails.
-        async function withPage(name, test) {
-            const tab = await openKolbrin(browser);
-            try {
-                await test(tab);
-            } catch (failure) {
-                const file = await keepScreenshot(tab, `${browserName}-${name}`);
-                failure.message += file ? ` (screenshot: ${file})` : "";
-                throw failure;
-            } finally {
-                await tab.close();
-            }
-        }
+        const withPage = (name, test) => withKolbrin(browser, name, {}, test);
 
         const menuKeys = async (tab, ...keys) => {
             await press(tab, "shift+F10");

@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { click, fill, keepScreenshot, keyName, openKolbrin, pictureShown, press, stateOf, until, waitFor } from "./page.mjs";
+import { click, fill, keyName, pictureShown, press, stateOf, until, waitFor, withKolbrin } from "./page.mjs";
 
 const cases = JSON.parse(fs.readFileSync(new URL("../lib/window-cases.json", import.meta.url), "utf-8")).cases;
 
@@ -104,26 +104,23 @@ for (const browserName of browserNames) {
                 const lacking = c.steps.map((step) => keyName(step.press ?? "")).find((key) => browser.keysLacking.has(key));
                 if (lacking)
                     return t.skip(`${browserName}'s driver cannot press ${lacking}`);
-                const tab = await openKolbrin(browser);
-                let number = 0;
-                try {
-                    await fill(tab, c.fields ?? {});
-                    let browserMenu = false;
-                    for (const step of c.steps) {
-                        ++number;
-                        if (!(browserMenu && step.press === "Escape"))
-                            await act(tab, step);
-                        browserMenu = step.menu === "field";
-                        await check(tab, step);
+                await withKolbrin(browser, c.name, {}, async (tab) => {
+                    let number = 0;
+                    try {
+                        await fill(tab, c.fields ?? {});
+                        let browserMenu = false;
+                        for (const step of c.steps) {
+                            ++number;
+                            if (!(browserMenu && step.press === "Escape"))
+                                await act(tab, step);
+                            browserMenu = step.menu === "field";
+                            await check(tab, step);
+                        }
+                    } catch (failure) {
+                        failure.message = `step ${number} ${JSON.stringify(c.steps[number - 1] ?? {})}: ${failure.message}`;
+                        throw failure;
                     }
-                } catch (failure) {
-                    const file = await keepScreenshot(tab, `${browserName}-${c.name}`);
-                    failure.message = `step ${number} ${JSON.stringify(c.steps[number - 1] ?? {})}: ${failure.message}` +
-                        (file ? ` (screenshot: ${file})` : "");
-                    throw failure;
-                } finally {
-                    await tab.close();
-                }
+                });
             });
         }
     });
