@@ -70,9 +70,21 @@ void TControl::SetBounds(int left, int top, int width, int height)
     Style("top", Px(top));
     Style("width", Px(width));
     Style("height", Px(height));
+    left_ = left;
+    top_ = top;
     width_ = width;
     height_ = height;
     Resized();
+}
+
+TControl::TPoint TControl::PageOrigin() const
+{
+    TPoint origin;
+    for (const TControl* control = this; control; control = control->parent_) {
+        origin.X += control->left_;
+        origin.Y += control->top_;
+    }
+    return origin;
 }
 
 void TControl::SetFont(const TFont& font)
