@@ -192,8 +192,11 @@ mergeInto(LibraryManager.library, {
       dialog.remove();
     },
 
+    // Only a save under way is stopped for it; a page that comes back from the
+    // browser's cache saves as before.
     pageGoes: function() {
-      KolbrinMenu.endRequested = true;
+      if (KolbrinMenu.progress)
+        KolbrinMenu.endRequested = true;
     },
   },
 

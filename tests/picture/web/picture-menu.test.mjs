@@ -190,6 +190,13 @@ for (const row of progressCases) {
   });
 }
 
+test('the page going while no save runs cancels no later save', () => {
+  window.dispatchEvent(new window.Event('pagehide'));
+  lib.kolbrin_progress_open('Speichern', '…');
+  assert.equal(lib.kolbrin_progress_cancelled(), 0);
+  assert.equal(lib.kolbrin_page_goes(), 0);
+});
+
 test('a new progress dialog starts uncancelled', () => {
   lib.kolbrin_progress_open('Speichern', '…');
   document.querySelector('#progress button').click();
