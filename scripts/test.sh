@@ -4,7 +4,8 @@
 # Only the clang build has the fuzzers; each runs there for 30 seconds. Then the
 # Windows program and its tests are cross-built and run under Wine. Last, the
 # core and its tests are cross-built for 64-bit ARM and run under qemu, and for
-# WebAssembly and run under node, its render-run against the plain build's. The
+# WebAssembly and run under node, its render-run against the plain build's, with
+# the web component layer's tests on jsdom's page. The
 # Debian package is built with Debian's own flags whatever the build, so only the
 # plain build's run builds and reviews it.
 set -euo pipefail
@@ -34,7 +35,7 @@ cmake -S . -B build-aarch64 -G Ninja -DKOLBRIN_UI=none -DBUILD_TESTING=ON -DCMAK
 cmake --build build-aarch64
 ctest --test-dir build-aarch64 --output-on-failure --timeout 900
 
-cmake -S . -B build-wasm -G Ninja -DKOLBRIN_UI=none -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+cmake -S . -B build-wasm -G Ninja -DKOLBRIN_UI=web -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm.cmake"
 cmake --build build-wasm
 # Starting node takes most of each case's time: side by side they take seconds.

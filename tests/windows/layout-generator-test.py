@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""The layout generator takes the program's own stored layout and refuses, with
-exit code 1 and a message that names the cause, a layout that says something the
-Windows build would not show: each case changes one thing in the stored layout.
+"""A layout generator (the Windows one, the web one) takes the program's own stored
+layout and refuses, with exit code 1 and a message that names the cause, a layout
+that says something the Windows build would not show, nor the web page, which
+names the Windows faces first: each case changes one thing in the stored layout.
 
 usage: layout-generator-test.py GENERATOR LAYOUT
 """

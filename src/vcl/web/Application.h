@@ -12,7 +12,7 @@ class Exception;
 // page's favicons, the error box, and the browser's own event loop, to which Run
 // returns with the program still alive. Closing the main form ends the program:
 // the forms go, and the end page says so.
-class TApplication : public TApplicationBase<TForm> {
+class TApplication final : public TApplicationBase<TForm> {
 public:
     TApplication(int& argc, char** argv);
     ~TApplication();

@@ -1,0 +1,101 @@
+// The stored layout as the web backend builds it: an element per control under its
+// name, placed in CSS pixels by the stored bounds and the box layouts inside the
+// browser's window (jsdom's is 1024 x 768), with the layout's texts and fonts.
+
+#include "Page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using LayoutTest = PageTest;
+
+struct Placed {
+    const char* Id;
+    const char* Tag;
+    const char* Left;
+    const char* Top;
+    const char* Width;
+    const char* Height;
+};
+
+TEST_F(LayoutTest, EveryControlIsAnElementOfItsKindAtItsPlace)
+{
+    const Placed placed[] = {
+        {"frmMain", "DIV", "0px", "0px", "1024px", "768px"},
+        // Inside pnlLeft's raised bevel and its border of 4.
+        {"pnlLeft", "DIV", "0px", "0px", "192px", "768px"},
+        {"pnlTitle", "DIV", "5px", "5px", "182px", "49px"},
+        {"pnlParams", "DIV", "5px", "54px", "182px", "673px"},
+        {"pnlButtons", "DIV", "5px", "727px", "182px", "36px"},
+        {"Bild", "CANVAS", "192px", "0px", "832px", "768px"},
+        {"txtZeilen", "INPUT", "0px", "136px", "177px", "21px"},
+        {"Label4", "DIV", "0px", "0px", "182px", "113px"},
+        {"Label2", "LABEL", "0px", "120px", "0px", "0px"},
+        {"btnGo", "BUTTON", "8px", "6px", "75px", "25px"},
+        {"btnClose", "BUTTON", "96px", "6px", "75px", "25px"},
+    };
+    for (const Placed& control : placed) {
+        SCOPED_TRACE(control.Id);
+        const std::string element = std::string("document.getElementById('") + control.Id + "')";
+        EXPECT_EQ(Eval(element + ".tagName"), control.Tag);
+        EXPECT_EQ(Eval(element + ".style.left + ' ' + " + element + ".style.top"),
+                  std::string(control.Left) + " " + control.Top);
+        EXPECT_EQ(Eval(element + ".style.width + ' ' + " + element + ".style.height"),
+                  std::string(control.Width) + " " + control.Height);
+    }
+    // Each control inside its parent of the layout.
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').parentNode.id"), "pnlParams");
+    EXPECT_EQ(Eval("document.getElementById('btnGo').parentNode.id"), "pnlButtons");
+}
+
+TEST_F(LayoutTest, TextsRolesAndStatesAreTheLayouts)
+{
+    EXPECT_EQ(Eval("document.title"), "Kolbrin");
+    EXPECT_EQ(Eval("document.getElementById('pnlTitle').textContent"), "Kolbrin");
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').value + ' ' + document.getElementById('txtModul').value"
+                   " + ' ' + document.getElementById('txtPSize').value"),
+              "100 14 5");
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').type"), "text");
+    // A label with a field to focus names it, its access key underlined.
+    EXPECT_EQ(Eval("document.getElementById('Label2').htmlFor"), "txtZeilen");
+    EXPECT_EQ(Eval("document.getElementById('Label2').textContent"), "Anzahl der zu berechnenden Zeilen");
+    EXPECT_EQ(Eval("document.getElementById('Label2').querySelector('u').textContent"), "Z");
+    EXPECT_EQ(Eval("document.getElementById('Label3').textContent"), "Größe der Markierung (Pixel)");
+    EXPECT_EQ(Eval("document.getElementById('btnGo').textContent"), "Los");
+    EXPECT_EQ(Eval("document.getElementById('btnGo').querySelector('img.glyph').width"), "18");
+    EXPECT_EQ(Eval("document.getElementById('btnGo').hasAttribute('accesskey')"), "false");
+    EXPECT_EQ(Eval("document.getElementById('btnStop').hidden + ' ' + document.getElementById('btnGo').hidden"),
+              "true false");
+    EXPECT_EQ(Eval("document.getElementById('lblMsg').getAttribute('aria-live')"), "polite");
+    EXPECT_EQ(Eval("document.getElementById('lblMorvane').getAttribute('role')"), "link");
+    EXPECT_EQ(Eval("document.getElementById('lblMorvane').style.cursor"), "pointer");
+    EXPECT_EQ(Eval("document.getElementById('Bild').getAttribute('role')"), "img");
+    EXPECT_EQ(Eval("document.getElementById('Bild').getAttribute('aria-label')"), "Pascal'sches Dreieck");
+    EXPECT_EQ(Eval("document.getElementById('frmMain').getAttribute('tabindex')"), "-1");
+}
+
+TEST_F(LayoutTest, FontsNameTheWindowsFaceThenTheLayoutsFamily)
+{
+    const std::string title = "document.getElementById('pnlTitle').style";
+    EXPECT_EQ(Eval(title + ".fontFamily"), "\"Arial\", \"Liberation Sans\", \"DejaVu Sans\", sans-serif");
+    EXPECT_EQ(Eval(title + ".fontSize + ' ' + " + title + ".fontWeight + ' ' + " + title + ".color"),
+              "19px bold rgb(0, 0, 255)");
+    const std::string message = "document.getElementById('lblMsg').style";
+    EXPECT_EQ(Eval(message + ".fontFamily"), "\"MS Sans Serif\", \"Liberation Sans\", \"DejaVu Sans\", sans-serif");
+    EXPECT_EQ(Eval(message + ".fontSize + ' ' + " + message + ".color"), "13px rgb(255, 0, 0)");
+    EXPECT_EQ(Eval("document.getElementById('lblMorvane').style.textDecoration"), "underline");
+    EXPECT_EQ(Eval("document.getElementById('frmMain').style.fontSize"), "11px");
+}
+
+TEST_F(LayoutTest, TheWindowsSizeIsTheBrowsersAndFollowsIt)
+{
+    Eval("window.innerWidth = 800; window.innerHeight = 500; window.dispatchEvent(new window.Event('resize'))");
+    EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "800px");
+    EXPECT_EQ(Eval("document.getElementById('Bild').style.width + ' ' + document.getElementById('Bild').height"),
+              "608px 500");
+    EXPECT_EQ(Eval("document.getElementById('pnlButtons').style.top"), "459px");
+    Eval("window.innerWidth = 1024; window.innerHeight = 768");
+}
+
+} // namespace
