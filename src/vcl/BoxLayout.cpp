@@ -31,3 +31,18 @@ std::vector<int> ShareLength(int length, const std::vector<BoxItemLimits>& items
         }
     }
 }
+
+std::vector<TBounds> PlaceInBox(bool across, const TBounds& area, const std::vector<BoxItemLimits>& items)
+{
+    const std::vector<int> lengths = ShareLength(std::max(0, across ? area.Width : area.Height), items);
+    std::vector<TBounds> places;
+    int at = across ? area.Left : area.Top;
+    for (int length : lengths) {
+        if (across)
+            places.push_back({at, area.Top, length, std::max(0, area.Height)});
+        else
+            places.push_back({area.Left, at, std::max(0, area.Width), length});
+        at += length;
+    }
+    return places;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FitInto.h"
+
 #include <vector>
 
 // How a row or column of controls shares a length: each gets at least its minimum,
@@ -14,3 +16,8 @@ struct BoxItemLimits {
 };
 
 std::vector<int> ShareLength(int length, const std::vector<BoxItemLimits>& items);
+
+// The places of a row (across) or a column of items inside `area`: one after the
+// other from its left or top, each its share of the area's length (ShareLength)
+// and the whole breadth.
+std::vector<TBounds> PlaceInBox(bool across, const TBounds& area, const std::vector<BoxItemLimits>& items);

@@ -38,10 +38,10 @@
 // shows the cursor over every window of the program, and ShellOpen (Shell.h).
 //
 // The stored layout sets the layout's own properties (the concepts named
-// ...Stored) by name: uic through Qt's property system, the Win32 layout generator
-// (win32/generate-layout.py) by calling Set<Name>. The shared layout reader
-// (layout/read_layout.py), on which a backend's generator is built, reads their
-// list from here. Fonts are apart: each toolkit composes them in its own way.
+// ...Stored) by name: uic through Qt's property system, the Win32 and the web
+// layout generators (<name>/generate-layout.py, on layout/write_setup.py) by
+// calling Set<Name>. The shared layout reader (layout/read_layout.py), on which a
+// backend's generator is built, reads their list from here. Fonts are apart: each toolkit composes them in its own way.
 //
 // Beside the layer, a backend's picture menu lives in src/picture/<name>: the
 // class PictureMenu, made for the window's paint box, which does the toolkit's

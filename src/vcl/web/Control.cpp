@@ -70,9 +70,21 @@ void TControl::SetBounds(int left, int top, int width, int height)
     Style("top", Px(top));
     Style("width", Px(width));
     Style("height", Px(height));
+    left_ = left;
+    top_ = top;
     width_ = width;
     height_ = height;
     Resized();
+}
+
+TControl::TPoint TControl::PageOrigin() const
+{
+    TPoint origin;
+    for (const TControl* control = this; control; control = control->parent_) {
+        origin.X += control->left_;
+        origin.Y += control->top_;
+    }
+    return origin;
 }
 
 void TControl::SetFont(const TFont& font)
@@ -155,17 +167,11 @@ void TWinControl::Resized()
     if (layout_.empty())
         return;
     const int inset = LayoutInset();
-    const int width = std::max(0, Width() - 2 * inset), height = std::max(0, Height() - 2 * inset);
     std::vector<BoxItemLimits> limits;
     for (const TLayoutItem& item : layout_)
         limits.push_back(item.Limits);
-    const std::vector<int> lengths = ShareLength(orientation_ == Horizontal ? width : height, limits);
-    int at = inset;
-    for (std::size_t i = 0; i < layout_.size(); ++i) {
-        if (orientation_ == Horizontal)
-            layout_[i].Control->SetBounds(at, inset, lengths[i], height);
-        else
-            layout_[i].Control->SetBounds(inset, at, width, lengths[i]);
-        at += lengths[i];
-    }
+    const std::vector<TBounds> places =
+        PlaceInBox(orientation_ == Horizontal, {inset, inset, Width() - 2 * inset, Height() - 2 * inset}, limits);
+    for (std::size_t i = 0; i < layout_.size(); ++i)
+        layout_[i].Control->SetBounds(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
 }

@@ -35,6 +35,14 @@ public:
 
     // Left, top, width and height in CSS pixels within the parent.
     void SetBounds(int left, int top, int width, int height);
+    struct TPoint {
+        int X = 0;
+        int Y = 0;
+    };
+    // The top left corner in CSS pixels of the page.
+    TPoint PageOrigin() const;
+    int Left() const { return left_; }
+    int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
@@ -80,6 +88,8 @@ private:
     TWinControl* parent_;
     TFont font_;
     bool visible_ = true;
+    int left_ = 0;
+    int top_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

@@ -23,7 +23,7 @@ int kolbrin_dom_viewport_width();
 int kolbrin_dom_viewport_height();
 double kolbrin_dom_pixel_ratio();
 void kolbrin_dom_origin(int element, int* x, int* y);
-void kolbrin_dom_canvas_size(int element, int width, int height, double ratio);
+void kolbrin_dom_canvas_place(int element, double left, double top, int width, int height, double ratio);
 void kolbrin_dom_canvas_paint(int element, const std::uint32_t* pixels, int width, int height,
                               std::uint32_t background);
 void kolbrin_dom_request_paint(int element);

@@ -4,7 +4,13 @@
 #include "EventHandler.h"
 #include "Face.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// What a product of whole CSS pixels and a ratio such as 1.1 is off by in floating point.
+constexpr double Tolerance = 1e-6;
+} // namespace
 
 TPaintBox::TPaintBox(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "canvas")
 {
@@ -49,9 +55,12 @@ void TPaintBox::Resized()
 
 void TPaintBox::FitCanvas()
 {
-    const DeviceSize size = SizeInDevicePixels();
-    kolbrin_dom_canvas_size(Handle(), size.Width, size.Height, kolbrin_dom_pixel_ratio());
-    TPaintBoxBase::Resized(size.Width, size.Height);
+    const double ratio = kolbrin_dom_pixel_ratio();
+    const DeviceBox box = OnDevicePixels();
+    const TPoint origin = PageOrigin();
+    kolbrin_dom_canvas_place(Handle(), Left() + box.Left / ratio - origin.X, Top() + box.Top / ratio - origin.Y,
+                             box.Width, box.Height, ratio);
+    TPaintBoxBase::Resized(box.Width, box.Height);
     Paint();
 }
 
@@ -61,11 +70,20 @@ void TPaintBox::Paint()
     kolbrin_dom_canvas_paint(Handle(), surface.Data(), surface.Width(), surface.Height(), Background());
 }
 
+TPaintBox::DeviceBox TPaintBox::OnDevicePixels() const
+{
+    const double ratio = kolbrin_dom_pixel_ratio();
+    const auto [left, top] = PageOrigin();
+    // The far edges rounded to the nearest pixel, as browsers snap a box's edges.
+    const int deviceLeft = int(std::ceil(left * ratio - Tolerance)), deviceTop = int(std::ceil(top * ratio - Tolerance));
+    const int right = int(std::lround((left + Width()) * ratio)), bottom = int(std::lround((top + Height()) * ratio));
+    return {deviceLeft, deviceTop, std::max(0, right - deviceLeft), std::max(0, bottom - deviceTop)};
+}
+
 TPaintBoxBase::DeviceSize TPaintBox::SizeInDevicePixels() const
 {
-    // Rounded to the nearest pixel, as browsers snap a box's edges.
-    const double ratio = kolbrin_dom_pixel_ratio();
-    return {int(std::lround(Width() * ratio)), int(std::lround(Height() * ratio))};
+    const DeviceBox box = OnDevicePixels();
+    return {box.Width, box.Height};
 }
 
 PixelSurface::Pixel TPaintBox::Background() const

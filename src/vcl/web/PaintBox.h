@@ -11,8 +11,10 @@ using TContextPopupEvent = std::function<void(TObject* Sender, int x, int y)>;
 
 // A drawing area, a <canvas role="img"> whose canvas is kept (TPaintBoxBase) and
 // shown one to one in device pixels: its width and height are the box's CSS size
-// times devicePixelRatio, its CSS size those over the ratio. A right click, and the
-// menu key through the form, ask for its menu (OnContextPopup).
+// times devicePixelRatio, its CSS size those over the ratio, and it starts on a
+// whole device pixel, the next one where the box's edge falls between two (else
+// Chromium resamples it). A right click, and the menu key through the form, ask for
+// its menu (OnContextPopup).
 class TPaintBox : public TControl, public TPaintBoxBase {
 public:
     TPaintBox(TWinControl* parent, std::string name);
@@ -36,6 +38,12 @@ protected:
     void Resized() override;
 
 private:
+    // The box's place and size on the screen's pixels, from the viewport's top left.
+    struct DeviceBox {
+        int Left, Top, Width, Height;
+    };
+    DeviceBox OnDevicePixels() const;
+
     DeviceSize SizeInDevicePixels() const override;
     PixelSurface::Pixel Background() const override;
     void Invalidate() override;

@@ -5,17 +5,18 @@
 mergeInto(LibraryManager.library, {
   $KolbrinDom: {
     elements: [null],
-    // While the picture's menu holds the page (its save yields to the browser in
-    // the middle of C++), nothing may call into C++: input is dropped, and what
-    // the page must still learn (a resize, a paint) is done on release.
-    held: 0,
+    // While the picture's menu holds the page (Module.kolbrinHeld above 0: its
+    // save yields to the browser in the middle of C++), nothing may call into C++:
+    // input is dropped, and what the page must still learn (a resize, a paint) is
+    // done on release (Module.kolbrinOnRelease).
+    held: function() { return (Module['kolbrinHeld'] || 0) > 0; },
     resizedWhileHeld: false,
     paintsWhileHeld: {},
     element: function(handle) { return KolbrinDom.elements[handle]; },
     string: function(pointer) { return pointer ? UTF8ToString(pointer) : null; },
     // Calls into C++ unless held; the result, or undefined when dropped.
     call: function(entry, args) {
-      if (KolbrinDom.held > 0) return undefined;
+      if (KolbrinDom.held()) return undefined;
       return entry.apply(null, args);
     },
     // A data URL of the picture at pixels (0xAARRGGBB each), or "" where the
@@ -65,7 +66,7 @@ mergeInto(LibraryManager.library, {
       if (KolbrinDom.call(_kolbrin_event_key, [key, character, modifiers])) event.preventDefault();
     },
     resized: function() {
-      if (KolbrinDom.held > 0) {
+      if (KolbrinDom.held()) {
         KolbrinDom.resizedWhileHeld = true;
         return;
       }
@@ -76,6 +77,22 @@ mergeInto(LibraryManager.library, {
       if (!window.matchMedia) return;
       window.matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)')
         .addEventListener('change', function() { KolbrinDom.resized(); KolbrinDom.watchRatio(); }, {once: true});
+    },
+    // As on the desktop, a press of any mouse button on what takes no focus (the
+    // picture, a panel, a label) leaves the focus where it is, rather than on the
+    // form, and only a field has a menu of its own.
+    keepFocus: function(event) {
+      var target = event.target;
+      if (!target.closest || !target.closest('.form')) return;
+      if (target.closest('input, button:not(:disabled)')) {
+        if (event.type === 'contextmenu' && !target.closest('input')) event.preventDefault();
+        return;
+      }
+      event.preventDefault();
+    },
+    // Nor does a click on a label move the focus into its field: its access key does.
+    noLabelFocus: function(event) {
+      if (event.target.closest && event.target.closest('.form label')) event.preventDefault();
     },
     textChild: function(element) {
       var text = element.querySelector(':scope > .text');
@@ -93,11 +110,14 @@ mergeInto(LibraryManager.library, {
     if (KolbrinDom.started) return;
     KolbrinDom.started = true;
     window.document.addEventListener('keydown', KolbrinDom.keyDown);
+    window.document.addEventListener('mousedown', KolbrinDom.keepFocus);
+    window.document.addEventListener('contextmenu', KolbrinDom.keepFocus);
+    window.document.addEventListener('click', KolbrinDom.noLabelFocus);
     window.addEventListener('resize', KolbrinDom.resized);
     KolbrinDom.watchRatio();
-    Module['kolbrinHold'] = function() { ++KolbrinDom.held; };
-    Module['kolbrinRelease'] = function() {
-      if (--KolbrinDom.held > 0) return;
+    // The menu's library lowers Module.kolbrinHeld, then calls this.
+    Module['kolbrinOnRelease'] = function() {
+      if (KolbrinDom.held()) return;
       var paints = KolbrinDom.paintsWhileHeld;
       KolbrinDom.paintsWhileHeld = {};
       if (KolbrinDom.resizedWhileHeld) {
@@ -240,11 +260,14 @@ mergeInto(LibraryManager.library, {
     HEAP32[y >> 2] = Math.round(box.top);
   },
 
-  // width x height device pixels, shown at the CSS size that makes them one
-  // screen pixel each. Setting the size clears a canvas, so only a change does.
-  kolbrin_dom_canvas_size__deps: ['$KolbrinDom'],
-  kolbrin_dom_canvas_size: function(handle, width, height, ratio) {
+  // width x height device pixels at left, top (CSS pixels in the parent), shown at
+  // the CSS size that makes them one screen pixel each. Setting the size clears a
+  // canvas, so only a change does.
+  kolbrin_dom_canvas_place__deps: ['$KolbrinDom'],
+  kolbrin_dom_canvas_place: function(handle, left, top, width, height, ratio) {
     var canvas = KolbrinDom.element(handle);
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
     canvas.style.width = (width / ratio) + 'px';
@@ -271,7 +294,7 @@ mergeInto(LibraryManager.library, {
     window.requestAnimationFrame(function() {
       canvas.kolbrinPaintDue = false;
       if (KolbrinDom.elements[handle] !== canvas) return;
-      if (KolbrinDom.held > 0) KolbrinDom.paintsWhileHeld[handle] = true;
+      if (KolbrinDom.held()) KolbrinDom.paintsWhileHeld[handle] = true;
       else _kolbrin_event_paint(handle);
     });
   },

@@ -193,7 +193,6 @@ void TWinControl::Arrange()
     GetClientRect(Handle(), &area);
     const int inset = LayoutInset();
     InflateRect(&area, -inset, -inset);
-    const bool across = orientation_ == Horizontal;
     std::vector<BoxItemLimits> limits;
     for (const TLayoutItem& item : layout_) {
         const auto scaled = [this](int limit) {
@@ -201,19 +200,11 @@ void TWinControl::Arrange()
         };
         limits.push_back({scaled(item.Limits.Minimum), scaled(item.Limits.Maximum)});
     }
-    const int length = across ? area.right - area.left : area.bottom - area.top;
-    const std::vector<int> lengths = ShareLength(std::max(0, length), limits);
-    int at = across ? area.left : area.top;
-    for (std::size_t i = 0; i < layout_.size(); ++i) {
-        const HWND child = layout_[i].Control->Handle();
-        if (across)
-            SetWindowPos(child, nullptr, at, area.top, lengths[i], std::max(0, int(area.bottom - area.top)),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-        else
-            SetWindowPos(child, nullptr, area.left, at, std::max(0, int(area.right - area.left)), lengths[i],
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-        at += lengths[i];
-    }
+    const TBounds inside{area.left, area.top, area.right - area.left, area.bottom - area.top};
+    const std::vector<TBounds> places = PlaceInBox(orientation_ == Horizontal, inside, limits);
+    for (std::size_t i = 0; i < layout_.size(); ++i)
+        SetWindowPos(layout_[i].Control->Handle(), nullptr, places[i].Left, places[i].Top, places[i].Width,
+                     places[i].Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWinControl::ApplyDpi()

@@ -37,4 +37,31 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"all_at_their_maximum", 100, {{0, 20}, {0, 30}}, {20, 30}}),
     [](const testing::TestParamInfo<ShareCase>& row) { return row.param.name; });
 
+struct PlaceCase {
+    const char* name;
+    bool across;
+    TBounds area;
+    std::vector<BoxItemLimits> items;
+    std::vector<TBounds> expected;
+};
+
+class PlaceInBoxTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceInBoxTest, PlacesEachAfterTheOtherOverTheWholeBreadth)
+{
+    EXPECT_EQ(PlaceInBox(GetParam().across, GetParam().area, GetParam().items), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxLayout, PlaceInBoxTest,
+    testing::Values(
+        PlaceCase{"row_from_the_left", true, {0, 0, 1024, 768}, {{192, 192}, {0, Unlimited}},
+                  {{0, 0, 192, 768}, {192, 0, 832, 768}}},
+        // The left column inside its bevel and border.
+        PlaceCase{"column_inside_an_inset", false, {5, 5, 182, 758}, {{49, 49}, {0, Unlimited}, {36, 36}},
+                  {{5, 5, 182, 49}, {5, 54, 182, 673}, {5, 727, 182, 36}}},
+        // A container smaller than its insets.
+        PlaceCase{"area_below_nothing", false, {5, 5, -4, -4}, {{0, Unlimited}}, {{5, 5, 0, 0}}}),
+    [](const testing::TestParamInfo<PlaceCase>& row) { return row.param.name; });
+
 } // namespace

@@ -68,7 +68,12 @@ TEST_F(ControlsTest, TheCanvasHasTheBoxsSizeInDevicePixels)
     // Where the product is no whole pixel, the nearest.
     Eval("window.devicePixelRatio = 1.25; window.innerWidth = 1001; window.dispatchEvent(new window.Event('resize'))");
     EXPECT_EQ(Eval("document.getElementById('Bild').width"), "1011");
-    Eval("window.innerWidth = 1024");
+    // Where the box's edge falls between two device pixels, the canvas starts on the
+    // next one (212 of 211.2) and ends where the box does (1126 of 1126.4).
+    Eval("window.devicePixelRatio = 1.1; window.innerWidth = 1024; window.dispatchEvent(new window.Event('resize'))");
+    EXPECT_EQ(Eval("document.getElementById('Bild').width"), "914");
+    EXPECT_EQ(Eval("Math.round(parseFloat(document.getElementById('Bild').style.left) * 1.1 * 1000) / 1000"), "212");
+    EXPECT_EQ(Eval("document.getElementById('Bild').style.top"), "0px");
 }
 
 TEST_F(ControlsTest, TheCanvasKeepsItsPictureAcrossAResize)

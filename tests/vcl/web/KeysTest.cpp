@@ -153,6 +153,38 @@ TEST_F(KeysTest, ARightClickOnThePictureAsksForItsMenuThere)
     EXPECT_EQ(at, "300,40");
 }
 
+struct MouseCase {
+    const char* Name;
+    const char* Target;
+    const char* Event;
+    bool Prevented;
+};
+
+class MouseTest : public PageTest, public ::testing::WithParamInterface<MouseCase> {};
+
+// The browser would move the focus to the form, or into a label's field, or open
+// its own menu, where the desktop does none of that.
+TEST_P(MouseTest, OnlyFieldsAndButtonsTakeTheFocusAndOnlyFieldsHaveAMenu)
+{
+    const MouseCase& c = GetParam();
+    EXPECT_EQ(Eval(std::string("(function() { var event = new window.MouseEvent('") + c.Event
+                   + "', {bubbles: true, cancelable: true}); document.getElementById('" + c.Target
+                   + "').dispatchEvent(event); return event.defaultPrevented; })()"),
+              c.Prevented ? "true" : "false");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mouse, MouseTest,
+    ::testing::Values(MouseCase{"press_on_picture", "Bild", "mousedown", true},
+                      MouseCase{"press_on_label", "Label4", "mousedown", true},
+                      MouseCase{"press_on_panel", "pnlLeft", "mousedown", true},
+                      MouseCase{"press_in_field", "txtZeilen", "mousedown", false},
+                      MouseCase{"press_on_button", "btnGo", "mousedown", false},
+                      MouseCase{"click_on_label_of_field", "Label2", "click", true},
+                      MouseCase{"menu_on_label", "Label4", "contextmenu", true},
+                      MouseCase{"menu_on_button", "btnGo", "contextmenu", true},
+                      MouseCase{"menu_in_field", "txtZeilen", "contextmenu", false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(KeysTest, AnOpenDialogOrAHoldKeepsTheKeysFromTheForm)
 {
     Eval("var dialog = document.createElement('dialog'); dialog.id = 'other'; dialog.setAttribute('open', '');"
@@ -161,10 +193,10 @@ TEST_F(KeysTest, AnOpenDialogOrAHoldKeepsTheKeysFromTheForm)
     Eval("document.getElementById('other').remove()");
     EXPECT_EQ(pressed, "");
 
-    EM_ASM(Module.kolbrinHold());
+    EM_ASM(Module.kolbrinHeld = 1);
     EXPECT_FALSE(Press("Enter"));
     Eval("document.getElementById('btnClose').click()");
-    EM_ASM(Module.kolbrinRelease());
+    EM_ASM(Module.kolbrinHeld = 0; Module.kolbrinOnRelease());
     EXPECT_EQ(pressed, "");
     EXPECT_TRUE(Press("Enter"));
     EXPECT_EQ(pressed, "Los ");
@@ -172,12 +204,11 @@ TEST_F(KeysTest, AnOpenDialogOrAHoldKeepsTheKeysFromTheForm)
 
 TEST_F(KeysTest, AResizeWhileHeldIsTakenOnRelease)
 {
-    EM_ASM(Module.kolbrinHold());
+    EM_ASM(Module.kolbrinHeld = 1);
     Eval("window.innerWidth = 700; window.dispatchEvent(new window.Event('resize'))");
     EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "1024px");
-    EM_ASM(Module.kolbrinRelease());
+    EM_ASM(Module.kolbrinHeld = 0; Module.kolbrinOnRelease());
     EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "700px");
-    Eval("window.innerWidth = 1024");
 }
 
 } // namespace

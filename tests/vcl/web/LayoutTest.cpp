@@ -95,7 +95,6 @@ TEST_F(LayoutTest, TheWindowsSizeIsTheBrowsersAndFollowsIt)
     EXPECT_EQ(Eval("document.getElementById('Bild').style.width + ' ' + document.getElementById('Bild').height"),
               "608px 500");
     EXPECT_EQ(Eval("document.getElementById('pnlButtons').style.top"), "459px");
-    Eval("window.innerWidth = 1024; window.innerHeight = 768");
 }
 
 } // namespace

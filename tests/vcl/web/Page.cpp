@@ -56,5 +56,6 @@ void PageTest::SetUp()
 void PageTest::TearDown()
 {
     application.reset();
-    Eval("document.body.innerHTML = ''; document.documentElement.className = ''; window.devicePixelRatio = 1");
+    Eval("document.body.innerHTML = ''; document.documentElement.className = ''; window.devicePixelRatio = 1;"
+         " window.innerWidth = 1024; window.innerHeight = 768");
 }
