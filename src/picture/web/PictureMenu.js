@@ -170,7 +170,10 @@ mergeInto(LibraryManager.library, {
       dialog.addEventListener('keydown', function(event) {
         if (event.key == 'Escape')
           KolbrinMenu.cancelled = true;
-        // The page's keys wait until the save is over.
+        // The page's keys wait until the save is over; its saving keys still
+        // never save the web page.
+        if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() == 's')
+          event.preventDefault();
         event.stopPropagation();
       });
       document.body.appendChild(dialog);

@@ -199,6 +199,16 @@ test('the page going while no save runs cancels no later save', () => {
   assert.equal(lib.kolbrin_page_goes(), 0);
 });
 
+test('the saving keys during a save neither save again nor save the web page', () => {
+  lib.kolbrin_progress_open('Speichern', '…');
+  for (const shiftKey of [false, true]) {
+    const event = press(shiftKey ? 'S' : 's', {ctrlKey: true, shiftKey});
+    assert.ok(event.defaultPrevented);
+  }
+  assert.deepEqual(pageKeys, []);
+  assert.equal(lib.kolbrin_progress_cancelled(), 0);
+});
+
 test('a new progress dialog starts uncancelled', () => {
   lib.kolbrin_progress_open('Speichern', '…');
   document.querySelector('#progress button').click();
