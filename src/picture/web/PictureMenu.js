@@ -10,10 +10,9 @@ mergeInto(LibraryManager.library, {
     progress: null,     // the open progress dialog
     cancelled: false,   // "Abbrechen" or Esc pressed since the dialog opened
     endRequested: false, // the page is going while a save runs
-    holds: 0,           // the save's suspensions now (kolbrin_hold)
 
     held: function() {
-      return KolbrinMenu.holds > 0;
+      return (Module['kolbrinHeld'] || 0) > 0;
     },
 
     // Calls the C++ function `name` when the save lets C++ run again.
@@ -171,7 +170,10 @@ mergeInto(LibraryManager.library, {
       dialog.addEventListener('keydown', function(event) {
         if (event.key == 'Escape')
           KolbrinMenu.cancelled = true;
-        // The page's keys wait until the save is over.
+        // The page's keys wait until the save is over; its saving keys still
+        // never save the web page.
+        if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() == 's')
+          event.preventDefault();
         event.stopPropagation();
       });
       document.body.appendChild(dialog);
@@ -192,8 +194,11 @@ mergeInto(LibraryManager.library, {
       dialog.remove();
     },
 
+    // Only a save under way is stopped for it; a page that comes back from the
+    // browser's cache saves as before.
     pageGoes: function() {
-      KolbrinMenu.endRequested = true;
+      if (KolbrinMenu.progress)
+        KolbrinMenu.endRequested = true;
     },
   },
 
@@ -263,17 +268,16 @@ mergeInto(LibraryManager.library, {
     return KolbrinMenu.endRequested ? 1 : 0;
   },
 
-  // While held, the page's own listeners call no C++ (the layer's
-  // kolbrinHold), and neither does the menu; on release they catch up.
-  kolbrin_hold__deps: ['$KolbrinMenu'],
+  // While held (Module.kolbrinHeld above 0), neither the page's listeners (the
+  // layer's kolbrin-dom.js reads the counter) nor the menu call C++; on release
+  // the page catches up through its kolbrinOnRelease.
   kolbrin_hold: function() {
-    ++KolbrinMenu.holds;
-    Module['kolbrinHold']();
+    Module['kolbrinHeld'] = (Module['kolbrinHeld'] || 0) + 1;
   },
-  kolbrin_release__deps: ['$KolbrinMenu'],
   kolbrin_release: function() {
-    --KolbrinMenu.holds;
-    Module['kolbrinRelease']();
+    Module['kolbrinHeld'] -= 1;
+    if (Module['kolbrinHeld'] == 0 && Module['kolbrinOnRelease'])
+      Module['kolbrinOnRelease']();
   },
 
   kolbrin_menu_init__deps: ['$KolbrinMenu'],

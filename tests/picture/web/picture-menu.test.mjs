@@ -13,18 +13,17 @@ const source = readFileSync(new URL('../../../src/picture/web/PictureMenu.js', i
 const Entries = ['10Bild &kopieren\t', '11Bild &speichern unter …\tStrg+S', '02&Ganzes Dreieck speichern …\tStrg+Umschalt+S'].join('\n');
 const Menu = 7; // the handle C++ passes
 
-let lib, calls, holds, pageKeys;
+let lib, calls, catchUps, pageKeys;
 
 beforeEach(() => {
   const dom = new JSDOM('<!DOCTYPE html><body><canvas id="Bild" tabindex="0"></canvas><button id="btnGo">Los</button></body>');
   Object.assign(globalThis, {window: dom.window, document: dom.window.document, navigator: dom.window.navigator});
   calls = [];
-  holds = [];
+  catchUps = [];
   globalThis.Module = {
     _kolbrin_picture_menu_run: (menu, command) => calls.push(['run', menu, command]),
     _kolbrin_picture_menu_clipboard_refused: menu => calls.push(['refused', menu]),
-    kolbrinHold: () => holds.push('hold'),
-    kolbrinRelease: () => holds.push('release'),
+    kolbrinOnRelease: () => catchUps.push('caught up'),
   };
   globalThis.UTF8ToString = text => text; // the tests pass JavaScript strings
   lib = {};
@@ -132,7 +131,7 @@ test('a click outside closes the menu without choosing', () => {
   assert.notEqual(document.getElementById('BildMenu'), null);
 });
 
-test('while a save holds the page, a chosen command waits for the release', t => {
+test('while a save catchUps the page, a chosen command waits for the release', t => {
   t.mock.timers.enable({apis: ['setTimeout']});
   lib.kolbrin_hold();
   open();
@@ -153,12 +152,15 @@ test('a key\'s command runs from the event loop, not inside the key\'s handler',
   assert.deepEqual(calls, [['run', Menu, 2]]);
 });
 
-test('the hold is the page\'s too', () => {
+test('the page catches up once the last hold is released', () => {
   lib.kolbrin_hold();
   lib.kolbrin_hold();
+  assert.equal(Module.kolbrinHeld, 2);
   lib.kolbrin_release();
+  assert.deepEqual(catchUps, []);
   lib.kolbrin_release();
-  assert.deepEqual(holds, ['hold', 'hold', 'release', 'release']);
+  assert.equal(Module.kolbrinHeld, 0);
+  assert.deepEqual(catchUps, ['caught up']);
 });
 
 // How the progress dialog is cancelled, or is not.
@@ -189,6 +191,23 @@ for (const row of progressCases) {
     assert.equal(document.getElementById('progress'), null);
   });
 }
+
+test('the page going while no save runs cancels no later save', () => {
+  window.dispatchEvent(new window.Event('pagehide'));
+  lib.kolbrin_progress_open('Speichern', '…');
+  assert.equal(lib.kolbrin_progress_cancelled(), 0);
+  assert.equal(lib.kolbrin_page_goes(), 0);
+});
+
+test('the saving keys during a save neither save again nor save the web page', () => {
+  lib.kolbrin_progress_open('Speichern', '…');
+  for (const shiftKey of [false, true]) {
+    const event = press(shiftKey ? 'S' : 's', {ctrlKey: true, shiftKey});
+    assert.ok(event.defaultPrevented);
+  }
+  assert.deepEqual(pageKeys, []);
+  assert.equal(lib.kolbrin_progress_cancelled(), 0);
+});
 
 test('a new progress dialog starts uncancelled', () => {
   lib.kolbrin_progress_open('Speichern', '…');

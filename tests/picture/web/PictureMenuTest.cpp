@@ -1,0 +1,102 @@
+// The picture's menu on the web backend, in jsdom's page: the menu the box asks
+// for, a save chosen there becoming a download, the copy without a clipboard, the
+// keys, and a page's call for a menu that is gone.
+
+#include "Page.h"
+#include "PictureFacts.h"
+#include "PictureMenu.h"
+#include "PngFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+extern "C" void kolbrin_picture_menu_run(std::uintptr_t handle, int command);
+
+namespace {
+
+const PictureFacts Facts = FactsOfRun({100, 14, 5});
+
+class PictureMenuTest : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        // The menu's script takes the page's globals, as a browser has them; the
+        // browser's download takes the link's name and file.
+        Eval("globalThis.document = window.document; globalThis.navigator = window.navigator;"
+             " window.downloads = [];"
+             " globalThis.URL.createObjectURL = function(file) { window.file = file; return 'blob:1'; };"
+             " window.HTMLAnchorElement.prototype.click = function() { window.downloads.push(this.download); }");
+        menu = std::make_unique<PictureMenu>(*form->Bild);
+    }
+
+    void TearDown() override
+    {
+        menu.reset();
+        PageTest::TearDown();
+    }
+
+    std::string Entries()
+    {
+        return Eval("[...document.querySelectorAll('#BildMenu [role=menuitem]')]"
+                    ".map(function(item) { return (item.getAttribute('aria-disabled') ? '-' : '+') + item.textContent; })"
+                    ".join('|')");
+    }
+
+    std::unique_ptr<PictureMenu> menu;
+};
+
+TEST_F(PictureMenuTest, TheBoxsMenuShowsTheEntriesAsTheyCanBeChosen)
+{
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "-Bild kopieren|-Bild speichern unter …|-Ganzes Dreieck speichern …");
+    EXPECT_EQ(Eval("document.getElementById('BildMenu').style.left + ' ' + document.getElementById('BildMenu').style.top"),
+              "300px 40px");
+    menu->SetFacts(Facts);
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|+Ganzes Dreieck speichern …");
+}
+
+TEST_F(PictureMenuTest, ASaveChosenInTheMenuIsADownloadOfThePictureAndTheStatusLineNamesIt)
+{
+    menu->SetFacts(Facts);
+    form->Bild->ContextMenu(300, 40);
+    Eval("document.querySelectorAll('#BildMenu [role=menuitem]')[1].click()");
+    EXPECT_EQ(Eval("window.downloads.join('|')"), Facts.FileName);
+    EXPECT_EQ(Eval("window.file.size"), std::to_string(EncodePng(form->Bild->Shown(), PngTextsOf(Facts)).size()));
+    EXPECT_NE(form->lblMsg->Caption().find("gespeichert als"), std::string::npos) << form->lblMsg->Caption();
+    // Nothing stays in the page's file system.
+    EXPECT_TRUE(std::filesystem::is_empty(PictureMenu::DownloadFolder));
+}
+
+TEST_F(PictureMenuTest, ACopyWhereTheBrowserHasNoClipboardSaysSo)
+{
+    menu->SetFacts(Facts);
+    kolbrin_picture_menu_run(reinterpret_cast<std::uintptr_t>(menu.get()), int(PictureCommand::Copy));
+    EXPECT_EQ(form->lblMsg->Caption(), PictureMenu::NoClipboardStatus);
+}
+
+// The keys are taken from the browser at once; their command runs from the page's
+// event loop, not inside the key's handler.
+TEST_F(PictureMenuTest, TheSavingKeysAreTheMenusAndRunLater)
+{
+    menu->SetFacts(Facts);
+    EXPECT_TRUE(Press("s", "Ctrl"));
+    EXPECT_TRUE(Press("S", "Ctrl Shift"));
+    EXPECT_FALSE(Press("k", "Ctrl"));
+    EXPECT_EQ(Eval("window.downloads.length"), "0");
+}
+
+TEST_F(PictureMenuTest, ACallForAMenuThatIsGoneDoesNothing)
+{
+    const auto handle = reinterpret_cast<std::uintptr_t>(menu.get());
+    menu->SetFacts(Facts);
+    menu.reset();
+    kolbrin_picture_menu_run(handle, int(PictureCommand::Save));
+    EXPECT_EQ(Eval("window.downloads.length"), "0");
+}
+
+} // namespace
