@@ -14,4 +14,4 @@ export KOLBRIN_RENDER_RUN=${KOLBRIN_RENDER_RUN:-$PWD/build/tools/render-run}
 
 npm ci --no-audit --no-fund
 rm -rf build-web/browser-test-failures
-node --test tests/web/
+node --test tests/web/*.test.mjs
