@@ -5,7 +5,8 @@
 // against the native render-run at the canvas's size. TURNS (default 7) page
 // starts, and as many runs of each divisor in the page and natively; prints the
 // page's medians in ms, the native mean (its runs in one process, less its
-// start) and the ratio page / native. The page comes from scripts/web.sh,
+// start) and the ratio page / native. Last, the frames a second the page paints
+// while it saves the whole triangle of 1335 rows, divisor 2, marker 23. The page comes from scripts/web.sh,
 // render-run from the plain build (KOLBRIN_PAGE and KOLBRIN_RENDER_RUN as for the
 // browser tests).
 import { execFileSync } from "node:child_process";
@@ -14,7 +15,7 @@ import os from "node:os";
 import path from "node:path";
 import { launch } from "../tests/web/browsers.mjs";
 import { renderRun } from "../tests/web/native.mjs";
-import { fill, pageUrl, until, viewport } from "../tests/web/page.mjs";
+import { fill, pageUrl, press, until, viewport } from "../tests/web/page.mjs";
 
 const turns = process.argv.length > 2 ? Number(process.argv[2]) : 7;
 if (process.argv.length > 3 || !(turns >= 1)) {
@@ -91,6 +92,20 @@ for (const d of divisors) {
     const native = (nativeTime(d, width, height, turns + 1) - nativeTime(d, width, height, 1)) / turns;
     console.log(`${d.padStart(12)}  ${median(page).toFixed(2).padStart(10)}  ${native.toFixed(2).padStart(10)}  ${(median(page) / native).toFixed(2)}x`);
 }
+
+// The save yields to the page every frame; its progress window shows after half a second.
+await fill(tab, { txtZeilen: "1335", txtModul: "2", txtPSize: "23" });
+await tab.evaluate(runOnce);
+await press(tab, "ctrl+shift+s");
+await until(tab, () => document.getElementById("progress")?.open, null, "no progress window");
+const frames = await tab.evaluate(() => new Promise((resolve) => {
+    let count = 0;
+    const start = performance.now();
+    const frame = (now) => (now - start < 2000 ? (++count, requestAnimationFrame(frame)) : resolve(count / 2));
+    requestAnimationFrame(frame);
+}));
+await press(tab, "Escape");
+console.log(`during the whole triangle's save: ${frames} frames a second`);
 await tab.close();
 await browser.close();
 fs.rmSync(work, { recursive: true, force: true });

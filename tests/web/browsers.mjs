@@ -4,7 +4,8 @@
 //
 //   const browser = await launch("chromium");
 //   const tab = await browser.open(url, { width, height, scale });
-//   (Chromium also takes first, a function the page runs before its own scripts)
+//   (Chromium also takes first, a function the page runs before its own scripts,
+//   and clipboard: false, the page denied the clipboard)
 //   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
 //   those in browser.keysLacking not to be had), tab.evaluate(fn, arg),
 //   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
@@ -32,10 +33,10 @@ async function launchChromium() {
     return {
         name: "chromium",
         keysLacking: new Set(),
-        async open(url, { width, height, scale = 1, first }) {
+        async open(url, { width, height, scale = 1, first, clipboard = true }) {
             const context = await browser.newContext({
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
-                permissions: ["clipboard-read", "clipboard-write"],
+                permissions: clipboard ? ["clipboard-read", "clipboard-write"] : [],
             });
             const page = await context.newPage();
             if (first)

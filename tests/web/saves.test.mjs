@@ -63,8 +63,11 @@ for (const browserName of browserNames) {
                 withPage(`shown-${way.how}`, async (tab) => {
                     await runShown(tab, run);
                     const { width, height } = await canvasSize(tab);
+                    const focus = () => tab.evaluate(() => document.activeElement?.id);
+                    const before = await focus();
                     await way.shown(tab);
                     const [file] = await downloaded(tab, 1);
+                    assert.equal(await focus(), before, "the focus did not come back");
                     assert.equal(file.name, shownName);
                     assert.equal(differingPixels(decodePng(file.bytes), nativePicture(run, width, height)), 0,
                         "pixels differ from render-run's");
@@ -192,6 +195,14 @@ for (const browserName of browserNames) {
                 assert.equal(differingPixels(decodePng(Buffer.from(png, "base64")), nativePicture(run, width, height)), 0,
                     "pixels differ from render-run's");
             }));
+            it("Bild kopieren, the clipboard denied, says nothing was copied", () =>
+                withKolbrin(browser, "clipboard-denied", { clipboard: false }, async (tab) => {
+                    await runShown(tab, run);
+                    await chooseFromMenu(tab, "Bild kopieren");
+                    await until(tab, () => document.getElementById("lblMsg").textContent.startsWith("Nicht kopiert"), null,
+                        "the message line does not say that nothing was copied");
+                    await said(tab, "Nicht kopiert: Zwischenablage nicht erlaubt.");
+                }));
         }
     });
 }
