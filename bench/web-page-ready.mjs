@@ -80,7 +80,10 @@ function nativeTime(d, width, height, repeat) {
 
 const tab = await browser.open(pageUrl, viewport);
 await until(tab, () => !!document.getElementById("txtZeilen"), null, "the page's fields never came");
-const { width, height } = await tab.evaluate(() => ({ width: document.getElementById("Bild").width, height: document.getElementById("Bild").height }));
+const { width, height } = await tab.evaluate(() => {
+    const canvas = document.getElementById("Bild");
+    return { width: canvas.width, height: canvas.height };
+});
 console.log(`1335 rows at marker 1 on ${width}×${height} device pixels, ${turns} runs each:`);
 console.log(`${"divisor".padStart(12)}  ${"page, ms".padStart(10)}  ${"native, ms".padStart(10)}  page / native`);
 for (const d of divisors) {
@@ -90,7 +93,8 @@ for (const d of divisors) {
         page.push(await tab.evaluate(runOnce));
     // A run's own time: the process with turns + 1 runs less the one with a single run.
     const native = (nativeTime(d, width, height, turns + 1) - nativeTime(d, width, height, 1)) / turns;
-    console.log(`${d.padStart(12)}  ${median(page).toFixed(2).padStart(10)}  ${native.toFixed(2).padStart(10)}  ${(median(page) / native).toFixed(2)}x`);
+    const ratio = (median(page) / native).toFixed(2);
+    console.log(`${d.padStart(12)}  ${median(page).toFixed(2).padStart(10)}  ${native.toFixed(2).padStart(10)}  ${ratio}x`);
 }
 
 // The save yields to the page every frame; its progress window shows after half a second.

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { launch } from "./browsers.mjs";
-import { runShown, withKolbrin } from "./page.mjs";
+import { runShown, suiteTimeout, withKolbrin } from "./page.mjs";
 
 // The accessibility node of the element of that id.
 async function node(tab, id) {
@@ -18,7 +18,7 @@ async function node(tab, id) {
     return { role: n.role?.value, name: n.name?.value, description: n.description?.value, properties };
 }
 
-describe("the accessibility tree in chromium", () => {
+describe("the accessibility tree in chromium", { timeout: suiteTimeout }, () => {
     let browser;
     before(async () => { browser = await launch("chromium"); });
     after(() => browser?.close());

@@ -110,7 +110,8 @@ async function launchFirefox() {
                 downloads: async () => {
                     // Firefox writes a download bit by bit, at times beside a NAME.part:
                     // a file counts once it has bytes that stay as they are for a moment.
-                    const sizes = () => new Map(fs.readdirSync(downloads).map((name) => [name, fs.statSync(path.join(downloads, name)).size]));
+                    const sizes = () => new Map(fs.readdirSync(downloads)
+                        .map((name) => [name, fs.statSync(path.join(downloads, name)).size]));
                     const before = sizes();
                     await new Promise((resolve) => setTimeout(resolve, 200));
                     const after = sizes();

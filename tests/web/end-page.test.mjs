@@ -3,10 +3,10 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { clickText, fill, press, until, waitFor, withKolbrin } from "./page.mjs";
+import { clickText, fill, press, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 
 for (const browserName of browserNames) {
-    describe(`the end page in ${browserName}`, () => {
+    describe(`the end page in ${browserName}`, { timeout: suiteTimeout }, () => {
         let browser;
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());

@@ -14,6 +14,9 @@ const failures = process.env.KOLBRIN_WEB_FAILURES || path.join(root, "build-web/
 
 export const viewport = { width: 1280, height: 800 };
 
+// A browser that stops answering must not hold the test command up for ever.
+export const suiteTimeout = 15 * 60 * 1000;
+
 // Calls test() until it returns something true and returns that; waits on the
 // page's own start-up and its runs, never longer than the time given. failure()
 // says what did not come true.
@@ -111,18 +114,20 @@ export function stateOf(tab, names) {
             texts[name] = !e ? null : "value" in e && e.tagName === "INPUT" ? e.value : e.textContent;
         }
         const menu = byId("BildMenu");
-        const errorBox = byId("errorBox");
         return {
             focus,
-            field: active?.tagName === "INPUT" ? { text: active.value, start: active.selectionStart, end: active.selectionEnd } : null,
+            field: active?.tagName === "INPUT"
+                ? { text: active.value, start: active.selectionStart, end: active.selectionEnd }
+                : null,
             texts,
             goEnabled: !!byId("btnGo") && !byId("btnGo").disabled,
             closeEnabled: !!byId("btnClose") && !byId("btnClose").disabled,
             stopShown: shown(byId("btnStop")),
             pictureMenu: shown(menu),
-            entries: shown(menu) ? [...menu.querySelectorAll('[role="menuitem"]')].map((e) => e.getAttribute("aria-disabled") !== "true") : null,
+            entries: shown(menu)
+                ? [...menu.querySelectorAll('[role="menuitem"]')].map((e) => e.getAttribute("aria-disabled") !== "true")
+                : null,
             seen: window.kolbrinTestSeen,
-            errorBox: errorBox?.open ? { caption: errorBox.querySelector(".caption")?.textContent, text: errorBox.querySelector(".message")?.textContent } : null,
             ended: shown(byId("ended")) && !byId("frmMain"),
         };
     }, names);

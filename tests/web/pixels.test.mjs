@@ -4,12 +4,12 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { crop, differingPixels, nativePicture } from "./native.mjs";
-import { pictureShown, press, runShown, shownPicture, viewport, waitFor, withKolbrin } from "./page.mjs";
+import { pictureShown, press, runShown, shownPicture, suiteTimeout, viewport, waitFor, withKolbrin } from "./page.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
 
 for (const browserName of browserNames) {
-    describe(`the picture on the screen in ${browserName}`, () => {
+    describe(`the picture on the screen in ${browserName}`, { timeout: suiteTimeout }, () => {
         let browser;
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
-import { chooseFromMenu, click, clickText, press, runShown, until, waitFor, withKolbrin } from "./page.mjs";
+import { chooseFromMenu, click, clickText, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 import { decodePng, pngTexts } from "./png.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
@@ -28,7 +28,7 @@ async function downloaded(tab, count) {
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 for (const browserName of browserNames) {
-    describe(`saving the picture in ${browserName}`, () => {
+    describe(`saving the picture in ${browserName}`, { timeout: suiteTimeout }, () => {
         let browser;
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());

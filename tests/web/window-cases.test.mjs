@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { click, fill, keyName, pictureShown, press, stateOf, until, waitFor, withKolbrin } from "./page.mjs";
+import { click, fill, keyName, pictureShown, press, stateOf, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 
 const cases = JSON.parse(fs.readFileSync(new URL("../lib/window-cases.json", import.meta.url), "utf-8")).cases;
 
@@ -94,7 +94,7 @@ async function check(tab, step) {
 }
 
 for (const browserName of browserNames) {
-    describe(`the window's cases in ${browserName}`, () => {
+    describe(`the window's cases in ${browserName}`, { timeout: suiteTimeout }, () => {
         let browser;
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());
