@@ -24,11 +24,6 @@ TApplication::~TApplication()
     application = nullptr;
 }
 
-TApplication* TApplication::Instance()
-{
-    return application;
-}
-
 void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
 {
     for (const TPicture* icon : {&small16, &large32})

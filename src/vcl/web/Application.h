@@ -31,9 +31,6 @@ public:
     // The main form has closed: the forms go, the end page comes.
     void End();
 
-    // The one application object; null before and after.
-    static TApplication* Instance();
-
 private:
     void Warn(const std::string& what) override;
     void Adopted(TForm& form, bool main) override;

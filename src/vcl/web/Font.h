@@ -16,8 +16,6 @@ struct TFont {
     bool Underline = false;
     std::optional<TColor> Color;
 
-    friend bool operator==(const TFont&, const TFont&) = default;
-
     // The CSS font-family list: the face, the family, then what a Linux browser
     // surely has.
     std::string CssFamilies() const;

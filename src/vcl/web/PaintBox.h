@@ -47,7 +47,9 @@ private:
     DeviceSize SizeInDevicePixels() const override;
     PixelSurface::Pixel Background() const override;
     void Invalidate() override;
-    void PaintNow() override { Paint(); }
+    // A page shows nothing before the handler that draws returns to the browser, so
+    // painting now would only slow the drawing: the paint comes with the next frame.
+    void PaintNow() override { Invalidate(); }
 
     int description_ = 0; // the element that describes the picture
 };
