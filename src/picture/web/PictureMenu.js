@@ -129,7 +129,11 @@ mergeInto(LibraryManager.library, {
           KolbrinMenu.choose(handle, at);
       } else if (key == 'Escape' || key == 'Tab' || key == 'F10' || key == 'ContextMenu' || key == 'Alt')
         KolbrinMenu.close(true);
-      else if (key.length == 1 && !event.ctrlKey && !event.metaKey) {
+      else if (event.ctrlKey || event.metaKey) {
+        // A shortcut goes on to the page, as from anywhere; the menu has had its turn.
+        KolbrinMenu.close(true);
+        return;
+      } else if (key.length == 1) {
         var letter = key.toLowerCase();
         var index = items.findIndex(function(item) { return item.dataset.letter == letter; });
         if (index >= 0)

@@ -111,6 +111,16 @@ test('keys the menu does not take go on to the page', () => {
   assert.deepEqual(pageKeys, ['F5']);
 });
 
+test('a shortcut closes the menu and goes on to the page', () => {
+  open();
+  const event = press('s', {ctrlKey: true});
+  assert.ok(!event.defaultPrevented);
+  assert.deepEqual(pageKeys, ['s']);
+  assert.equal(document.getElementById('BildMenu'), null);
+  assert.equal(document.activeElement.id, 'btnGo');
+  assert.deepEqual(calls, []);
+});
+
 test('a click chooses an enabled entry, and only that', () => {
   open();
   items()[2].click();
