@@ -41,6 +41,8 @@ for (const browserName of browserNames) {
             for (const key of keys)
                 await press(tab, key);
         };
+        const menuClosed = (tab) => until(tab, () => !document.getElementById("BildMenu")?.getClientRects().length, null,
+            "the picture's menu stayed open");
         // The menu opens with the focus on its first entry; the arrows wrap.
         const ways = [
             { how: "its menu entry", shown: (tab) => chooseFromMenu(tab, "Bild speichern unter …"),
@@ -49,6 +51,8 @@ for (const browserName of browserNames) {
             { how: "the menu's arrows and Enter", shown: (tab) => menuKeys(tab, "Down", "Return"),
                 whole: (tab) => menuKeys(tab, "Up", "Return") },
             { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
+            { how: "its shortcut in the open menu", shown: (tab) => menuKeys(tab, "ctrl+s"),
+                whole: (tab) => menuKeys(tab, "ctrl+shift+s") },
         ];
         const message = (tab) => tab.evaluate(() => document.getElementById("lblMsg").textContent);
         // The message line shortens a long text in its middle to fit, as on the desktop.
@@ -67,6 +71,7 @@ for (const browserName of browserNames) {
                     const before = await focus();
                     await way.shown(tab);
                     const [file] = await downloaded(tab, 1);
+                    await menuClosed(tab);
                     assert.equal(await focus(), before, "the focus did not come back");
                     assert.equal(file.name, shownName);
                     assert.equal(differingPixels(decodePng(file.bytes), nativePicture(run, width, height)), 0,
@@ -82,6 +87,7 @@ for (const browserName of browserNames) {
                     await runShown(tab, run);
                     await way.whole(tab);
                     const [file] = await downloaded(tab, 1);
+                    await menuClosed(tab);
                     assert.equal(file.name, wholeName);
                     assert.ok(file.bytes.equals(nativeWholeTriangle(run)), "the bytes differ from render-run --whole's");
                     await said(tab, `Ganzes Dreieck gespeichert als „${wholeName}“.`);
@@ -111,7 +117,7 @@ for (const browserName of browserNames) {
             await click(tab, "Bild", { button: "right" });
             await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
             await click(tab, "pnlParams", { at: [100, 350] });
-            await until(tab, () => !document.getElementById("BildMenu")?.getClientRects().length, null, "the menu stayed");
+            await menuClosed(tab);
             await pause(500);
             assert.equal((await tab.downloads()).length, 0);
         }));
