@@ -16,7 +16,8 @@ for (const browserName of browserNames) {
 
         const withPage = (name, options, test) => withKolbrin(browser, name, options, test);
 
-        for (const scale of [1, 1.25, 1.5, 2]) {
+        // 1.1 puts the picture's left edge between two device pixels (pnlLeft is 192 pixels wide).
+        for (const scale of [1, 1.1, 1.25, 1.5, 2]) {
             it(`shows render-run's picture 1:1 at devicePixelRatio ${scale}`, (t) => withPage(`ratio-${scale}`, { scale }, async (tab) => {
                 const canvas = await tab.evaluate(() => {
                     const c = document.getElementById("Bild");
