@@ -2,7 +2,8 @@
 // Chromium through playwright-core and Firefox ESR through puppeteer-core over
 // WebDriver BiDi, both headless and offline, neither downloading a browser.
 //
-//   const browser = await launch("chromium");
+//   const browser = await launch("chromium", { without });
+//   (without: "wasm", "wasm SIMD" or "javascript", a browser that lacks it)
 //   const tab = await browser.open(url, { width, height, scale });
 //   (Chromium also takes first, a function the page runs before its own scripts,
 //   and clipboard: false, the page denied the clipboard)
@@ -19,6 +20,13 @@ import puppeteer from "puppeteer-core";
 
 export const browserNames = ["chromium", "firefox"];
 
+// What each browser can be made to lack for launch's without: Firefox has no
+// switch for WebAssembly's SIMD alone.
+export const lackable = {
+    chromium: ["wasm", "wasm SIMD", "javascript"],
+    firefox: ["wasm", "javascript"],
+};
+
 // Chromium would otherwise reach out for updates, components and sync.
 const quietChromium = ["--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--no-first-run", "--disable-quic"];
@@ -27,9 +35,14 @@ function scratch(prefix) {
     return fs.mkdtempSync(path.join(os.tmpdir(), prefix));
 }
 
-async function launchChromium() {
+async function launchChromium(without) {
     // Playwright adds --no-sandbox itself when run as root.
     const browser = await chromium.launch({ executablePath: "/usr/bin/chromium", args: quietChromium });
+    // Chromium has no switch for these: the page finds them taken away before it starts.
+    const lacking = {
+        "wasm": () => { delete window.WebAssembly; },
+        "wasm SIMD": () => { WebAssembly.validate = () => false; },
+    }[without];
     return {
         name: "chromium",
         keysLacking: new Set(),
@@ -37,10 +50,11 @@ async function launchChromium() {
             const context = await browser.newContext({
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
                 permissions: clipboard ? ["clipboard-read", "clipboard-write"] : [],
+                javaScriptEnabled: without !== "javascript",
             });
             const page = await context.newPage();
-            if (first)
-                await page.addInitScript(first);
+            for (const script of [lacking, first].filter(Boolean))
+                await page.addInitScript(script);
             const saved = [];
             page.on("download", (download) => saved.push(download.path().then((file) => ({
                 name: download.suggestedFilename(), bytes: fs.readFileSync(file),
@@ -75,7 +89,7 @@ function webDriverKeys(keyboard) {
     };
 }
 
-async function launchFirefox() {
+async function launchFirefox(without) {
     // A fresh profile each time, and downloads straight into a folder of ours.
     const profile = scratch("kolbrin-firefox-");
     const downloads = path.join(profile, "downloads");
@@ -89,6 +103,8 @@ async function launchFirefox() {
             "browser.download.always_ask_before_handling_new_types": false,
             "browser.helperApps.neverAsk.saveToDisk": "image/png",
             "browser.download.alwaysOpenPanel": false,
+            ...(without === "wasm" ? { "javascript.options.wasm": false } : {}),
+            ...(without === "javascript" ? { "javascript.enabled": false } : {}),
         },
     });
     return {
@@ -131,6 +147,6 @@ async function launchFirefox() {
     };
 }
 
-export function launch(name) {
-    return { chromium: launchChromium, firefox: launchFirefox }[name]();
+export function launch(name, { without } = {}) {
+    return { chromium: launchChromium, firefox: launchFirefox }[name](without);
 }
