@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unordered_map<int, TControl*>& Controls()
+std::unordered_map<int, TControl*>& Registry()
 {
     static std::unordered_map<int, TControl*> controls;
     return controls;
@@ -33,21 +33,21 @@ TControl::TControl(TWinControl* parent, std::string name, const char* tag)
       name_(std::move(name)),
       parent_(parent)
 {
-    Controls()[handle_] = this;
+    Registry()[handle_] = this;
     if (parent)
         font_ = parent->Font();
 }
 
 TControl::~TControl()
 {
-    Controls().erase(handle_);
+    Registry().erase(handle_);
     kolbrin_dom_remove(handle_);
 }
 
 TControl* TControl::FromHandle(int handle)
 {
-    const auto found = Controls().find(handle);
-    return found == Controls().end() ? nullptr : found->second;
+    const auto found = Registry().find(handle);
+    return found == Registry().end() ? nullptr : found->second;
 }
 
 void TControl::SetName(std::string name)

@@ -210,7 +210,7 @@ void TWinControl::Arrange()
 void TWinControl::ApplyDpi()
 {
     TControl::ApplyDpi();
-    for (const auto& child : children_)
+    for (const auto& child : Controls())
         child->ApplyDpi();
     Arrange();
 }

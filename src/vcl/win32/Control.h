@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoxLayout.h"
+#include "ChildControls.h"
 #include "Classes.h"
 #include "Font.h"
 
@@ -119,37 +120,13 @@ private:
 // A control that holds others, placed by their stored bounds or by a box layout:
 // a row or column, inside the container's margins, in which each takes a share of
 // the length between its minimum and maximum and the whole breadth.
-class TWinControl : public TControl {
+class TWinControl : public TControl, public TChildControls<TWinControl, TControl> {
 public:
     enum TOrientation { Horizontal, Vertical };
     struct TLayoutItem {
         TControl* Control;
         BoxItemLimits Limits;
     };
-
-    // Creates a child control; the container owns it.
-    template <class C>
-    C* Add(std::string name)
-    {
-        auto child = std::make_unique<C>(this, std::move(name));
-        C* made = child.get();
-        children_.push_back(std::move(child));
-        return made;
-    }
-
-    const std::vector<std::unique_ptr<TControl>>& Controls() const { return children_; }
-
-    // Calls visit(control) for every control inside, parents before their children,
-    // each parent's in the order they were made.
-    template <class F>
-    void ForEachControl(F visit) const
-    {
-        for (const auto& child : children_) {
-            visit(child.get());
-            if (auto* container = dynamic_cast<const TWinControl*>(child.get()))
-                container->ForEachControl(visit);
-        }
-    }
 
     void SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items);
 
@@ -165,7 +142,6 @@ protected:
     void Arrange();
 
 private:
-    std::vector<std::unique_ptr<TControl>> children_;
     TOrientation orientation_ = Horizontal;
     std::vector<TLayoutItem> layout_;
 };
