@@ -5,8 +5,10 @@
 // against the native render-run at the canvas's size. TURNS (default 7) page
 // starts, and as many runs of each divisor in the page and natively; prints the
 // page's medians in ms, the native mean (its runs in one process, less its
-// start) and the ratio page / native. Last, the frames a second the page paints
-// while it saves the whole triangle of 1335 rows, divisor 2, marker 23. The page comes from scripts/web.sh,
+// start) and the ratio page / native, then the same for render-run with the
+// portable kernels (KOLBRIN_KERNELS=portable), the set the page's simd128 one is
+// held to. Last, the frames a second the page paints while it saves the whole
+// triangle of 1335 rows, divisor 2, marker 23. The page comes from scripts/web.sh,
 // render-run from the plain build (KOLBRIN_PAGE and KOLBRIN_RENDER_RUN as for the
 // browser tests).
 import { execFileSync } from "node:child_process";
@@ -70,13 +72,18 @@ function runOnce() {
 }
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "kolbrin-bench-"));
-// render-run's time for `repeat` runs, process start included.
-function nativeTime(d, width, height, repeat) {
+// render-run's time for `repeat` runs, process start included, with the given
+// environment (the kernel set).
+function nativeTime(d, width, height, repeat, env) {
     const start = process.hrtime.bigint();
     execFileSync(renderRun, ["1335", d, "1", String(width), String(height), path.join(work, "out.ppm"), String(repeat)],
-        { stdio: "ignore" });
+        { stdio: "ignore", env });
     return Number(process.hrtime.bigint() - start) / 1e6;
 }
+// A run's own time: the process with turns + 1 runs less the one with a single run.
+const runTime = (d, width, height, env) =>
+    (nativeTime(d, width, height, turns + 1, env) - nativeTime(d, width, height, 1, env)) / turns;
+const portable = { ...process.env, KOLBRIN_KERNELS: "portable" };
 
 const tab = await browser.open(pageUrl, viewport);
 await until(tab, () => !!document.getElementById("txtZeilen"), null, "the page's fields never came");
@@ -85,16 +92,17 @@ const { width, height } = await tab.evaluate(() => {
     return { width: canvas.width, height: canvas.height };
 });
 console.log(`1335 rows at marker 1 on ${width}×${height} device pixels, ${turns} runs each:`);
-console.log(`${"divisor".padStart(12)}  ${"page, ms".padStart(10)}  ${"native, ms".padStart(10)}  page / native`);
+console.log(`${"divisor".padStart(12)}  ${"page, ms".padStart(10)}  ${"native, ms".padStart(10)}  page / native`
+    + `  ${"portable, ms".padStart(12)}  page / portable`);
 for (const d of divisors) {
     await fill(tab, { txtZeilen: "1335", txtModul: d, txtPSize: "1" });
     const page = [];
     for (let turn = 0; turn < turns; ++turn)
         page.push(await tab.evaluate(runOnce));
-    // A run's own time: the process with turns + 1 runs less the one with a single run.
-    const native = (nativeTime(d, width, height, turns + 1) - nativeTime(d, width, height, 1)) / turns;
-    const ratio = (median(page) / native).toFixed(2);
-    console.log(`${d.padStart(12)}  ${median(page).toFixed(2).padStart(10)}  ${native.toFixed(2).padStart(10)}  ${ratio}x`);
+    const native = runTime(d, width, height, process.env), slow = runTime(d, width, height, portable);
+    const ratio = (median(page) / native).toFixed(2) + "x", slowRatio = (median(page) / slow).toFixed(2) + "x";
+    console.log(`${d.padStart(12)}  ${median(page).toFixed(2).padStart(10)}  ${native.toFixed(2).padStart(10)}  `
+        + `${ratio.padStart(13)}  ${slow.toFixed(2).padStart(12)}  ${slowRatio.padStart(15)}`);
 }
 
 // The save yields to the page every frame; its progress window shows after half a second.
