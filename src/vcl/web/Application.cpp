@@ -3,10 +3,13 @@
 #include "Dom.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
+#include "Graphics.h"
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <iostream>
+#include <vector>
 
 namespace {
 TApplication* application = nullptr;
@@ -26,8 +29,11 @@ TApplication::~TApplication()
 
 void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
 {
-    for (const TPicture* icon : {&small16, &large32})
-        kolbrin_dom_icon(icon->Surface().Data(), icon->Surface().Width(), icon->Surface().Height());
+    std::vector<std::uint32_t> pixels;
+    for (const TPicture* icon : {&small16, &large32}) {
+        ToCanvasPixels(icon->Surface(), pixels);
+        kolbrin_dom_icon(pixels.data(), icon->Surface().Width(), icon->Surface().Height());
+    }
 }
 
 void TApplication::ShowException(const Exception& e)

@@ -2,8 +2,11 @@
 
 #include "Dom.h"
 #include "EventHandler.h"
+#include "Graphics.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 TBitBtn::TBitBtn(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "button")
 {
@@ -18,8 +21,9 @@ void TBitBtn::SetCaption(const std::string& caption)
 
 void TBitBtn::SetGlyph(const TPicture& glyph)
 {
-    const PixelSurface& surface = glyph.Surface();
-    kolbrin_dom_glyph(Handle(), surface.Data(), surface.Width(), surface.Height());
+    std::vector<std::uint32_t> pixels;
+    ToCanvasPixels(glyph.Surface(), pixels);
+    kolbrin_dom_glyph(Handle(), pixels.data(), glyph.Surface().Width(), glyph.Surface().Height());
 }
 
 void TBitBtn::BringToFront()

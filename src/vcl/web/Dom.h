@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The DOM functions of kolbrin-dom.js, by an element's handle (0: none; as a
-// parent, the page's body). Strings are UTF-8.
+// parent, the page's body). Strings are UTF-8; pixels are in a canvas's byte
+// order (ToCanvasPixels).
 extern "C" {
 void kolbrin_dom_start();
 int kolbrin_dom_create(int parent, const char* tag, const char* id);

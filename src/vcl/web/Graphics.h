@@ -2,7 +2,9 @@
 
 #include "PixelSurface.h"
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 // A picture: the window's icon or a button's glyph. Transparent pixels have
 // alpha 0 (see ReadXpm).
@@ -18,3 +20,7 @@ private:
 };
 
 TPicture PictureFromXpm(const char* const* xpm);
+
+// The surface's pixels in a canvas's byte order, R, G, B, A: the page hands them
+// to the canvas as they lie, rather than taking each apart in JavaScript.
+void ToCanvasPixels(const PixelSurface& surface, std::vector<std::uint32_t>& pixels);

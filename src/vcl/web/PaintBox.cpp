@@ -3,6 +3,7 @@
 #include "Dom.h"
 #include "EventHandler.h"
 #include "Face.h"
+#include "Graphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,8 @@ void TPaintBox::FitCanvas()
 void TPaintBox::Paint()
 {
     const PixelSurface& surface = Surface();
-    kolbrin_dom_canvas_paint(Handle(), surface.Data(), surface.Width(), surface.Height(), Background());
+    ToCanvasPixels(surface, shown_);
+    kolbrin_dom_canvas_paint(Handle(), shown_.data(), surface.Width(), surface.Height(), Background());
 }
 
 TPaintBox::DeviceBox TPaintBox::OnDevicePixels() const

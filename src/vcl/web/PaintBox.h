@@ -4,7 +4,9 @@
 #include "PaintBoxBase.h"
 
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Asked for a control's menu at that point of the viewport, in CSS pixels.
 using TContextPopupEvent = std::function<void(TObject* Sender, int x, int y)>;
@@ -52,4 +54,5 @@ private:
     void PaintNow() override { Invalidate(); }
 
     int description_ = 0; // the element that describes the picture
+    std::vector<std::uint32_t> shown_; // the last paint's pixels, in the canvas's byte order
 };

@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
       if (KolbrinDom.held()) return undefined;
       return entry.apply(null, args);
     },
-    // A data URL of the picture at pixels (0xAARRGGBB each), or "" where the
+    // A data URL of the picture at pixels (R, G, B, A bytes each), or "" where the
     // browser has no canvas to draw it with.
     dataUrl: function(pixels, width, height) {
       var canvas = window.document.createElement('canvas');
@@ -27,21 +27,12 @@ mergeInto(LibraryManager.library, {
       canvas.height = height;
       var context = canvas.getContext && canvas.getContext('2d');
       if (!context || width <= 0 || height <= 0) return '';
-      context.putImageData(KolbrinDom.imageData(context, pixels, width, height), 0, 0);
+      context.putImageData(KolbrinDom.imageData(pixels, width, height), 0, 0);
       return canvas.toDataURL('image/png');
     },
-    imageData: function(context, pixels, width, height) {
-      var image = context.createImageData(width, height);
-      var from = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
-      var to = image.data;
-      for (var i = 0, j = 0; i < from.length; ++i, j += 4) {
-        var p = from[i];
-        to[j] = (p >>> 16) & 255;
-        to[j + 1] = (p >>> 8) & 255;
-        to[j + 2] = p & 255;
-        to[j + 3] = p >>> 24;
-      }
-      return image;
+    // The pixels where they lie in the wasm memory; putImageData copies them.
+    imageData: function(pixels, width, height) {
+      return new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
     },
     // The keys the form acts on, as kolbrin_event_key numbers them (WebKey).
     keyNumber: function(event) {
@@ -283,7 +274,7 @@ mergeInto(LibraryManager.library, {
     context.fillStyle = '#' + ('00000' + (background & 0xFFFFFF).toString(16)).slice(-6);
     context.fillRect(0, 0, canvas.width, canvas.height);
     if (width > 0 && height > 0)
-      context.putImageData(KolbrinDom.imageData(context, pixels, width, height), 0, 0);
+      context.putImageData(KolbrinDom.imageData(pixels, width, height), 0, 0);
   },
 
   kolbrin_dom_request_paint__deps: ['$KolbrinDom'],
