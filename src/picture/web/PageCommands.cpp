@@ -32,8 +32,6 @@ void PageCommands::Run(PictureCommand command)
     }
     running_ = false;
     HandOver();
-    if (page_.Going())
-        page_.End();
 }
 
 void PageCommands::HandOver() const

@@ -14,16 +14,13 @@
 // as its user set it) and leaves that folder again; a cancelled or failed save
 // leaves nothing, so nothing is downloaded. One command at a time: one asked for
 // while a save runs (its progress window lets the page's events through) is
-// refused, nothing starts. When the page goes while a save runs, the progress
-// window cancels it, and the program ends after it.
+// refused, nothing starts. When the page goes while a save runs (closed or loaded
+// anew), the progress window cancels it, and the browser ends the page.
 class PageCommands {
 public:
     struct Page {
         // Hands a finished file to the browser as a download.
         std::function<void(const std::string& name, const std::vector<std::uint8_t>& bytes)> Download;
-        // Whether the page was asked to end meanwhile, and ending it.
-        std::function<bool()> Going;
-        std::function<void()> End;
     };
 
     PageCommands(PictureCommands& commands, std::filesystem::path folder, Page page);

@@ -18,7 +18,6 @@ void kolbrin_progress_open(const char* title, const char* text);
 void kolbrin_progress_show(double fraction);
 int kolbrin_progress_cancelled();
 void kolbrin_progress_close();
-int kolbrin_page_goes();
 void kolbrin_hold();
 void kolbrin_release();
 }

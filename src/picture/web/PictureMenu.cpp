@@ -25,8 +25,7 @@ PictureMenu::PictureMenu(TPaintBox& picture)
     , page_(commands_, DownloadFolder,
             {[](const std::string& name, const std::vector<std::uint8_t>& bytes) {
                  kolbrin_download(name.c_str(), bytes.data(), bytes.size());
-             },
-             [] { return kolbrin_page_goes() != 0; }, [this] { Window()->Close(); }})
+             }})
 {
     kolbrin_menu_init();
     Live().insert(this);

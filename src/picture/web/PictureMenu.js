@@ -9,7 +9,7 @@ mergeInto(LibraryManager.library, {
     returnFocus: null,  // where the focus was before it opened
     progress: null,     // the open progress dialog
     cancelled: false,   // "Abbrechen" or Esc pressed since the dialog opened
-    endRequested: false, // the page is going while a save runs
+    pageGoing: false, // the page is closed or loaded anew while a save runs
 
     held: function() {
       return (Module['kolbrinHeld'] || 0) > 0;
@@ -202,7 +202,7 @@ mergeInto(LibraryManager.library, {
     // browser's cache saves as before.
     pageGoes: function() {
       if (KolbrinMenu.progress)
-        KolbrinMenu.endRequested = true;
+        KolbrinMenu.pageGoing = true;
     },
   },
 
@@ -258,18 +258,12 @@ mergeInto(LibraryManager.library, {
   // 1 once the save is to stop: "Abbrechen", Esc, or the page going.
   kolbrin_progress_cancelled__deps: ['$KolbrinMenu'],
   kolbrin_progress_cancelled: function() {
-    return KolbrinMenu.cancelled || KolbrinMenu.endRequested ? 1 : 0;
+    return KolbrinMenu.cancelled || KolbrinMenu.pageGoing ? 1 : 0;
   },
 
   kolbrin_progress_close__deps: ['$KolbrinMenu'],
   kolbrin_progress_close: function() {
     KolbrinMenu.closeProgress();
-  },
-
-  // Whether the page is going: a save is cancelled for it, and the program ends.
-  kolbrin_page_goes__deps: ['$KolbrinMenu'],
-  kolbrin_page_goes: function() {
-    return KolbrinMenu.endRequested ? 1 : 0;
   },
 
   // While held (Module.kolbrinHeld above 0), neither the page's listeners (the

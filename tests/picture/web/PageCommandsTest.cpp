@@ -1,5 +1,5 @@
 // The page's part of saving: downloads of what a save wrote, nothing for a
-// cancelled or failed one, one command at a time, and the page's end mid-save.
+// cancelled or failed one, and one command at a time.
 
 #include "FakeToolkit.h"
 #include "PageCommands.h"
@@ -38,13 +38,10 @@ protected:
     FakeToolkit toolkit;
     PictureCommands commands{toolkit};
     std::vector<Download> downloads;
-    bool going = false;
-    int ended = 0;
     PageCommands page{commands, scratch.Path() / "downloads",
                       {[this](const std::string& name, const std::vector<std::uint8_t>& bytes) {
                            downloads.push_back({name, bytes});
-                       },
-                       [this] { return going; }, [this] { ++ended; }}};
+                       }}};
 };
 
 TEST_F(PageCommandsTest, FolderIsMadeOnDemand)
@@ -91,7 +88,6 @@ TEST_P(PageSaveTest, DownloadsWhatWasWritten)
     if (!row.downloaded.empty()) {
         EXPECT_NE(toolkit.statuses[0].find("„" + row.downloaded[0] + "“"), std::string::npos) << toolkit.statuses[0];
     }
-    EXPECT_EQ(ended, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,24 +138,6 @@ TEST_F(PageCommandsTest, SecondSaveWhileOneRunsIsRefused)
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(downloads.size(), 1u);
     EXPECT_EQ(downloads[0].name, WholeTriangleFileName(Facts));
-}
-
-// The page going mid-save: the progress window cancels the save, nothing is
-// downloaded, and the program ends after it.
-TEST_F(PageCommandsTest, PageGoingMidSaveCancelsItThenEnds)
-{
-    toolkit.tick = std::chrono::milliseconds{600};
-    Answer(WholeTriangleFileName(Facts));
-    toolkit.whileAdvancing = [&] {
-        going = true;
-        toolkit.cancel = true;
-        EXPECT_EQ(ended, 0);
-    };
-    page.Run(PictureCommand::SaveWhole);
-    EXPECT_TRUE(downloads.empty());
-    EXPECT_TRUE(FolderEmpty());
-    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{PictureCommands::Cancelled});
-    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(PageCommandsTest, TooLargeATriangleIsRefusedInTheStatusLine)

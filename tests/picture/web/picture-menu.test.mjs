@@ -194,7 +194,6 @@ for (const row of progressCases) {
     assert.equal(dialog.querySelector('progress').value, 0.25);
     row.act(dialog);
     assert.equal(lib.kolbrin_progress_cancelled(), row.cancelled);
-    assert.equal(lib.kolbrin_page_goes(), row.name == 'the page going' ? 1 : 0);
     // The page's keys wait until the save is over.
     assert.deepEqual(pageKeys, []);
     lib.kolbrin_progress_close();
@@ -206,7 +205,6 @@ test('the page going while no save runs cancels no later save', () => {
   window.dispatchEvent(new window.Event('pagehide'));
   lib.kolbrin_progress_open('Speichern', '…');
   assert.equal(lib.kolbrin_progress_cancelled(), 0);
-  assert.equal(lib.kolbrin_page_goes(), 0);
 });
 
 test('the saving keys during a save neither save again nor save the web page', () => {
