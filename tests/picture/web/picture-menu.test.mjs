@@ -45,6 +45,17 @@ function items() {
   return [...document.querySelectorAll('#BildMenu [role=menuitem]')];
 }
 
+// Debian 12's node 18 takes the list of timers to mock itself; later versions
+// take it in an object.
+function mockTimeouts(t) {
+  try {
+    t.mock.timers.enable({apis: ['setTimeout']});
+  } catch (error) {
+    if (error.code !== 'ERR_INVALID_ARG_TYPE') throw error;
+    t.mock.timers.enable(['setTimeout']);
+  }
+}
+
 function press(key, options = {}) {
   const event = new window.KeyboardEvent('keydown', {key, bubbles: true, cancelable: true, ...options});
   document.activeElement.dispatchEvent(event);
@@ -142,7 +153,7 @@ test('a click outside closes the menu without choosing', () => {
 });
 
 test('while a save catchUps the page, a chosen command waits for the release', t => {
-  t.mock.timers.enable({apis: ['setTimeout']});
+  mockTimeouts(t);
   lib.kolbrin_hold();
   open();
   press('Enter');
@@ -155,7 +166,7 @@ test('while a save catchUps the page, a chosen command waits for the release', t
 });
 
 test('a key\'s command runs from the event loop, not inside the key\'s handler', t => {
-  t.mock.timers.enable({apis: ['setTimeout']});
+  mockTimeouts(t);
   lib.kolbrin_run_later(Menu, 2);
   assert.deepEqual(calls, []);
   t.mock.timers.tick(0);
@@ -226,7 +237,7 @@ test('a new progress dialog starts uncancelled', () => {
 });
 
 test('a download hands the browser the bytes under the name', async t => {
-  t.mock.timers.enable({apis: ['setTimeout']});
+  mockTimeouts(t);
   const files = [], revoked = [];
   window.URL.createObjectURL = blob => (files.push(blob), 'blob:1');
   window.URL.revokeObjectURL = url => revoked.push(url);
