@@ -78,6 +78,15 @@ for fs in dev sys; do
     mounted+=("$root/$fs")
 done
 
+# The new system reaches the network as this one does: where this machine's node
+# trusts more certificate authorities (NODE_EXTRA_CA_CERTS, as behind a proxy that
+# inspects TLS), npm in the new one gets the same file.
+node_ca=()
+if [ -n "${NODE_EXTRA_CA_CERTS:-}" ] && [ -f "$NODE_EXTRA_CA_CERTS" ]; then
+    cp "$NODE_EXTRA_CA_CERTS" "$root/etc/host-node-ca.crt"
+    node_ca=(NODE_EXTRA_CA_CERTS=/etc/host-node-ca.crt)
+fi
+
 echo "== cloning $commit"
 git clone -q --no-checkout "$PWD" "$root/root/kolbrin"
 git -C "$root/root/kolbrin" checkout -q "$commit"
@@ -94,9 +103,11 @@ unshare --net --pid --fork --mount-proc="$root/proc" bash -c '
         sleep 0.1
     done
     [ -n "$(ip -4 route show default)" ] || { echo "the new system has no network" >&2; exit 1; }
-    exec chroot "$1" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="$2" \
+    root=$1 term=$2
+    shift 2
+    exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM="$term" "$@" \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        bash -c "cd /root/kolbrin && bash scripts/test.sh"' - "$root" "${TERM:-dumb}" &
+        bash -c "cd /root/kolbrin && bash scripts/test.sh"' - "$root" "${TERM:-dumb}" "${node_ca[@]}" &
 machine=$!
 while [ "$(readlink "/proc/$machine/ns/net")" = "$(readlink /proc/self/ns/net)" ]; do sleep 0.1; done
 slirp4netns --configure --mtu=65520 --disable-host-loopback "$machine" tap0 >/dev/null &
