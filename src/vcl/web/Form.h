@@ -3,7 +3,6 @@
 #include "Control.h"
 #include "FormBase.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,6 @@ enum WebModifiers : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModMeta = 
 class TForm : public TWinControl, public TFormBase<TControl, TBitBtn, TLabel, TPaintBox> {
 public:
     enum TWindowState { wsNormal, wsMaximized };
-
-    // Ctrl with a capital letter, with Shift or not, pressed anywhere in the
-    // window: true when the key has done something, and so goes no further.
-    using TShortCutEvent = std::function<bool(char key, bool shift)>;
 
     explicit TForm(TComponent* Owner = nullptr);
     ~TForm() override;
@@ -67,12 +62,10 @@ public:
     static TForm* Shown();
 
 private:
-    std::vector<TControl*> AllControls() const override;
+    std::vector<TControl*> AllControls() const override { return AllInside(); }
     TControl* FocusedControl() const override;
     bool Usable(const TControl& control) const override;
     void FocusByAccessKey(TControl& control) override;
-    // Moves the focus to the next usable tab stop, or the one before.
-    void Tab(bool backwards);
     void Focus(TControl& control);
 
     std::vector<TControl*> tabOrder_;
