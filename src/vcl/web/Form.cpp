@@ -113,9 +113,7 @@ void TForm::FitWindow()
 bool TForm::KeyDown(WebKey key, char32_t character, unsigned modifiers)
 {
     const bool shift = modifiers & ModShift, ctrl = modifiers & ModCtrl, alt = modifiers & ModAlt;
-    if (modifiers & ModMeta)
-        return false;
-    MenuKeyPress press{MenuKeyPress::Key::Other, character, shift, ctrl, alt};
+    MenuKeyPress press{MenuKeyPress::Key::Other, character, shift, ctrl, alt, bool(modifiers & ModMeta)};
     if (key == WebKey::Character)
         press.Which = MenuKeyPress::Key::Character;
     else if (key == WebKey::ContextMenu)
@@ -125,6 +123,9 @@ bool TForm::KeyDown(WebKey key, char32_t character, unsigned modifiers)
     // A field has a menu of its own for the menu keys: the browser's.
     if (ActOnMenuKey(press, OnShortCut, dynamic_cast<TEdit*>(FocusedControl())))
         return true;
+    // Cmd's combinations are the system's and the browser's, Cmd+Tab and Cmd+Enter too.
+    if (press.Meta)
+        return false;
     if (key == WebKey::Tab && !ctrl && !alt) {
         if (TControl* next = NextTabStop(tabOrder_, shift))
             Focus(*next);
