@@ -61,10 +61,10 @@
 //    toolkit's own dialogs, clipboard and progress window, and takes its shortcuts
 //    from the form's OnShortCut where the toolkit has none of its own.
 //
-// 4. Where the program is more than one executable: the top CMakeLists.txt adds a
-//    package per backend (packaging/ for qt, packaging/windows for win32), and
-//    src/app/CMakeLists.txt calls the web backend's kolbrin_make_page(TARGET),
-//    which makes the one page. A backend without either needs neither.
+// 4. The hooks outside the layer, where the toolkit wants them: a package (the top
+//    CMakeLists.txt adds packaging/ for qt and packaging/windows for win32) and a
+//    page (src/app/CMakeLists.txt calls the web backend's kolbrin_make_page(TARGET),
+//    which makes the program one page). A backend needs neither.
 //
 // 5. Its own tests in tests/vcl/<name>, added by tests/CMakeLists.txt for that
 //    KOLBRIN_UI; vcl_shared_tests run in every build already.
@@ -233,6 +233,9 @@ concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
     { constBox.Picture() } -> std::same_as<bool>;
 };
 
+// OnContextPopup(sender, at): the box's menu is asked for (a right click, the menu
+// key, Shift+F10) at that point, of the screen on a desktop, of the page in CSS
+// pixels in a browser; whoever offers a menu opens it there.
 template <class T, class Object>
 concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const std::string& text) {
     { box.Canvas() } -> std::same_as<TCanvas&>;
@@ -245,9 +248,6 @@ concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, cons
     // (TFormBase::ActOnMenuKey).
     { box.ContextPopup() } -> std::same_as<void>;
 } && EventMember<T, void(Object*, TPoint), decltype(&T::OnContextPopup)>;
-// OnContextPopup: the box's menu is asked for (a right click, the menu key,
-// Shift+F10) at that point: of the screen on a desktop, of the page in CSS pixels
-// in a browser; whoever offers a menu opens it there.
 
 // A form whose toolkit has no shortcuts of its own for the picture's menu (the
 // baseline; Qt's menu has its actions' own): it hands them over (MenuKeys.h).
