@@ -44,9 +44,9 @@
 //                  the picture by their roles and carries out the dialog keys, the
 //                  menu keys and Tab.
 //   Panel.h, BitBtn.h, Label.h, Edit.h, PaintBox.h
-//                  TPanel, TBitBtn (on TBitBtnBase), TLabel (on TLabelBase), TEdit
-//                  and TPaintBox (on TPaintBoxBase), as the concepts of those
-//                  names state; on the baseline TPanel on TPanelBase.
+//                  TPanel (on TPanelBase), TBitBtn (on TBitBtnBase), TLabel (on
+//                  TLabelBase), TEdit and TPaintBox (on TPaintBoxBase), as the
+//                  concepts of those names state.
 //   Debugger.h     IsDebuggerPresent(), true while a debugger is attached.
 //
 //    and .cpp files defining what the shared part declares: TScreen::SetCursor

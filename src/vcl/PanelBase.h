@@ -2,10 +2,10 @@
 
 #include "PanelInsets.h"
 
-// What the panels of the backends that draw their own hold alike (Qt's states the
-// same through its property system): the outer and the inner bevel, the border
+// What every backend's panel holds alike: the outer and the inner bevel, the border
 // width between them, and from these the insets (PanelInsetsOf). The backend's
-// TPanel derives from it and shows the bevels in its hook.
+// TPanel derives from it and shows the bevels in its hook; Qt's offers the three
+// as properties too, which uic sets by name.
 class TPanelBase {
 public:
     enum TBevelCut { bvNone, bvLowered, bvRaised };
