@@ -9,9 +9,10 @@
 #include <vector>
 
 // What every backend's form does alike, over its toolkit's controls: it finds the
-// status line and the picture by their roles, and carries out the dialog keys. The
-// backend's TForm derives from it with its own types and answers the four questions
-// below about its controls; the rest is toolkit work.
+// status line and the picture by their roles, carries out the dialog keys and the
+// menu keys, and finds Tab's way through a tab order, for the backends that read
+// the keys themselves. The backend's TForm derives from it with its own types and
+// answers the four questions below about its controls; the rest is toolkit work.
 //
 // Control is the toolkit's base of every control; Button, Label and PaintBox are the
 // backend's TBitBtn, TLabel and TPaintBox, with the members that ComponentInterface.h
