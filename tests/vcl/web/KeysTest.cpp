@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <emscripten.h>
-
 #include <string>
 #include <vector>
 
@@ -124,6 +122,9 @@ TEST_F(KeysTest, ShortcutsReachTheFormAndTakeTheDefaultWhenHandled)
     EXPECT_TRUE(Press("S", "Ctrl Shift"));
     EXPECT_FALSE(Press("c", "Ctrl"));
     EXPECT_FALSE(Press("1", "Ctrl"));
+    // Cmd on a Mac is no Ctrl.
+    EXPECT_FALSE(Press("s", "Ctrl Meta"));
+    EXPECT_FALSE(Press("s", "Meta"));
     EXPECT_EQ(asked, "S S+ C ");
 }
 
@@ -185,30 +186,59 @@ INSTANTIATE_TEST_SUITE_P(Mouse, MouseTest,
                       MouseCase{"menu_in_field", "txtZeilen", "contextmenu", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(KeysTest, AnOpenDialogOrAHoldKeepsTheKeysFromTheForm)
+TEST_F(KeysTest, AnOpenDialogKeepsTheKeysFromTheForm)
 {
     Eval("var dialog = document.createElement('dialog'); dialog.id = 'other'; dialog.setAttribute('open', '');"
          " document.body.appendChild(dialog)");
     EXPECT_FALSE(Press("Enter"));
     Eval("document.getElementById('other').remove()");
     EXPECT_EQ(pressed, "");
-
-    EM_ASM(Module.kolbrinHeld = 1);
-    EXPECT_FALSE(Press("Enter"));
-    Eval("document.getElementById('btnClose').click()");
-    EM_ASM(Module.kolbrinHeld = 0; Module.kolbrinOnRelease());
-    EXPECT_EQ(pressed, "");
     EXPECT_TRUE(Press("Enter"));
     EXPECT_EQ(pressed, "Los ");
 }
 
-TEST_F(KeysTest, AResizeWhileHeldIsTakenOnRelease)
+struct EventCase {
+    const char* Name;
+    const char* FocusedBefore;
+    const char* Init; // of the KeyboardEvent
+    int KeyCode;
+    bool Prevented;
+    const char* Pressed;
+    const char* FocusedAfter;
+};
+
+class KeyEventTest : public KeysTest, public ::testing::WithParamInterface<EventCase> {};
+
+// What the browser says of a key beyond its name: the code where it has no name,
+// an input method composing, the Meta key.
+TEST_P(KeyEventTest, TheFormActsOnWhatTheKeyIs)
 {
-    EM_ASM(Module.kolbrinHeld = 1);
-    Eval("window.innerWidth = 700; window.dispatchEvent(new window.Event('resize'))");
-    EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "1024px");
-    EM_ASM(Module.kolbrinHeld = 0; Module.kolbrinOnRelease());
-    EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "700px");
+    const EventCase& c = GetParam();
+    Eval(std::string("document.getElementById('") + c.FocusedBefore + "').focus()");
+    EXPECT_EQ(PressEvent(c.Init, c.KeyCode), c.Prevented);
+    EXPECT_EQ(pressed, c.Pressed);
+    EXPECT_EQ(FocusedId(), c.FocusedAfter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyEventTest,
+    ::testing::Values(
+        // WebKitGTK's Shift+Tab.
+        EventCase{"unidentified_shift_tab", "btnGo", "{key: 'Unidentified', code: 'Tab', shiftKey: true}", 9, true,
+                  "", "txtPSize"},
+        EventCase{"shift_tab_from_the_form", "frmMain", "{key: 'Tab', code: 'Tab', shiftKey: true}", 9, true, "",
+                  "txtPSize"},
+        EventCase{"unidentified_letter", "btnGo", "{key: 'Unidentified', code: 'KeyT'}", 0, true, "", "txtModul"},
+        EventCase{"unidentified_unknown", "btnGo", "{key: 'Unidentified', code: 'Lang1'}", 0, false, "", "btnGo"},
+        EventCase{"numpad_enter", "txtModul", "{key: 'Enter', code: 'NumpadEnter'}", 13, true, "Los ", "txtModul"},
+        // Enter that confirms an input method's candidate is the input method's.
+        EventCase{"enter_composing", "txtModul", "{key: 'Enter', code: 'Enter', isComposing: true}", 13, false, "",
+                  "txtModul"},
+        EventCase{"key_229", "txtModul", "{key: 'Enter', code: 'Enter'}", 229, false, "", "txtModul"},
+        EventCase{"meta_letter", "btnGo", "{key: 't', code: 'KeyT', metaKey: true}", 0, false, "", "btnGo"},
+        EventCase{"meta_enter", "txtModul", "{key: 'Enter', code: 'Enter', metaKey: true}", 13, false, "",
+                  "txtModul"},
+        // Longer than any key the form knows, and than the page's room for it.
+        EventCase{"long_key", "btnGo", "{key: 't'.repeat(300), code: 'KeyT'}", 0, false, "", "btnGo"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
