@@ -82,6 +82,10 @@ struct DialogKeyCase {
     bool Prevented;
     const char* Pressed;
     const char* FocusedAfter;
+    // Instead of Key and Modifiers, a KeyboardEvent's init, with the event's keyCode:
+    // what the browser says of a key beyond its name.
+    const char* Init = nullptr;
+    int KeyCode = 0;
 };
 
 class DialogKeyTest : public KeysTest, public ::testing::WithParamInterface<DialogKeyCase> {};
@@ -90,7 +94,7 @@ TEST_P(DialogKeyTest, ActsOnTheFormAndTakesTheDefaultOnlyThen)
 {
     const DialogKeyCase& c = GetParam();
     Eval(std::string("document.getElementById('") + c.FocusedBefore + "').focus()");
-    EXPECT_EQ(Press(c.Key, c.Modifiers), c.Prevented);
+    EXPECT_EQ(c.Init ? PressEvent(c.Init, c.KeyCode) : Press(c.Key, c.Modifiers), c.Prevented);
     EXPECT_EQ(pressed, c.Pressed);
     EXPECT_EQ(FocusedId(), c.FocusedAfter);
 }
@@ -108,7 +112,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
         DialogKeyCase{"bare_letter_in_field_types", "txtZeilen", "t", "", false, "", "txtZeilen"},
         DialogKeyCase{"alt_unknown_letter_is_the_browsers", "btnGo", "f", "Alt", false, "", "btnGo"},
         DialogKeyCase{"ctrl_enter_is_not_the_forms", "btnGo", "Enter", "Ctrl", false, "", "btnGo"},
-        DialogKeyCase{"enter_on_the_form_itself", "frmMain", "Enter", "", true, "Los ", "frmMain"}),
+        DialogKeyCase{"enter_on_the_form_itself", "frmMain", "Enter", "", true, "Los ", "frmMain"},
+        // WebKitGTK's Shift+Tab.
+        DialogKeyCase{"unidentified_shift_tab", "btnGo", "", "", true, "", "txtPSize",
+                      "{key: 'Unidentified', code: 'Tab', shiftKey: true}", 9},
+        DialogKeyCase{"shift_tab_from_the_form", "frmMain", "", "", true, "", "txtPSize",
+                      "{key: 'Tab', code: 'Tab', shiftKey: true}", 9},
+        DialogKeyCase{"unidentified_letter", "btnGo", "", "", true, "", "txtModul",
+                      "{key: 'Unidentified', code: 'KeyT'}"},
+        DialogKeyCase{"unidentified_unknown", "btnGo", "", "", false, "", "btnGo",
+                      "{key: 'Unidentified', code: 'Lang1'}"},
+        DialogKeyCase{"numpad_enter", "txtModul", "", "", true, "Los ", "txtModul",
+                      "{key: 'Enter', code: 'NumpadEnter'}", 13},
+        // Enter that confirms an input method's candidate is the input method's.
+        DialogKeyCase{"enter_composing", "txtModul", "", "", false, "", "txtModul",
+                      "{key: 'Enter', code: 'Enter', isComposing: true}", 13},
+        DialogKeyCase{"key_229", "txtModul", "", "", false, "", "txtModul", "{key: 'Enter', code: 'Enter'}", 229},
+        DialogKeyCase{"meta_letter", "btnGo", "", "", false, "", "btnGo", "{key: 't', code: 'KeyT', metaKey: true}"},
+        DialogKeyCase{"meta_enter", "txtModul", "", "", false, "", "txtModul",
+                      "{key: 'Enter', code: 'Enter', metaKey: true}", 13},
+        // Longer than any key the form knows, and than the page's room for it.
+        DialogKeyCase{"long_key", "btnGo", "", "", false, "", "btnGo", "{key: 't'.repeat(300), code: 'KeyT'}"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KeysTest, ShortcutsReachTheFormAndTakeTheDefaultWhenHandled)
@@ -196,49 +220,5 @@ TEST_F(KeysTest, AnOpenDialogKeepsTheKeysFromTheForm)
     EXPECT_TRUE(Press("Enter"));
     EXPECT_EQ(pressed, "Los ");
 }
-
-struct EventCase {
-    const char* Name;
-    const char* FocusedBefore;
-    const char* Init; // of the KeyboardEvent
-    int KeyCode;
-    bool Prevented;
-    const char* Pressed;
-    const char* FocusedAfter;
-};
-
-class KeyEventTest : public KeysTest, public ::testing::WithParamInterface<EventCase> {};
-
-// What the browser says of a key beyond its name: the code where it has no name,
-// an input method composing, the Meta key.
-TEST_P(KeyEventTest, TheFormActsOnWhatTheKeyIs)
-{
-    const EventCase& c = GetParam();
-    Eval(std::string("document.getElementById('") + c.FocusedBefore + "').focus()");
-    EXPECT_EQ(PressEvent(c.Init, c.KeyCode), c.Prevented);
-    EXPECT_EQ(pressed, c.Pressed);
-    EXPECT_EQ(FocusedId(), c.FocusedAfter);
-}
-
-INSTANTIATE_TEST_SUITE_P(Keys, KeyEventTest,
-    ::testing::Values(
-        // WebKitGTK's Shift+Tab.
-        EventCase{"unidentified_shift_tab", "btnGo", "{key: 'Unidentified', code: 'Tab', shiftKey: true}", 9, true,
-                  "", "txtPSize"},
-        EventCase{"shift_tab_from_the_form", "frmMain", "{key: 'Tab', code: 'Tab', shiftKey: true}", 9, true, "",
-                  "txtPSize"},
-        EventCase{"unidentified_letter", "btnGo", "{key: 'Unidentified', code: 'KeyT'}", 0, true, "", "txtModul"},
-        EventCase{"unidentified_unknown", "btnGo", "{key: 'Unidentified', code: 'Lang1'}", 0, false, "", "btnGo"},
-        EventCase{"numpad_enter", "txtModul", "{key: 'Enter', code: 'NumpadEnter'}", 13, true, "Los ", "txtModul"},
-        // Enter that confirms an input method's candidate is the input method's.
-        EventCase{"enter_composing", "txtModul", "{key: 'Enter', code: 'Enter', isComposing: true}", 13, false, "",
-                  "txtModul"},
-        EventCase{"key_229", "txtModul", "{key: 'Enter', code: 'Enter'}", 229, false, "", "txtModul"},
-        EventCase{"meta_letter", "btnGo", "{key: 't', code: 'KeyT', metaKey: true}", 0, false, "", "btnGo"},
-        EventCase{"meta_enter", "txtModul", "{key: 'Enter', code: 'Enter', metaKey: true}", 13, false, "",
-                  "txtModul"},
-        // Longer than any key the form knows, and than the page's room for it.
-        EventCase{"long_key", "btnGo", "{key: 't'.repeat(300), code: 'KeyT'}", 0, false, "", "btnGo"}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -78,26 +78,25 @@ def called(library):
     return calls
 
 
+def compared(wanted, given, words):
+    """Where two tables of name to parameter counts (sets of them on the given side)
+    differ; words say what each side did, as in ("declared", "defined")."""
+    problems = []
+    for name in sorted(wanted.keys() | given.keys()):
+        if name not in given:
+            problems.append(f"{name}: {words[0]}, not {words[1]}")
+        elif name not in wanted:
+            problems.append(f"{name}: {words[1]}, not {words[0]}")
+        elif given[name] != {wanted[name]}:
+            problems.append(f"{name}: {words[0]} with {wanted[name]} parameters, {words[1]} with {sorted(given[name])}")
+    return problems
+
+
 def disagreements(header, library, entries):
     """What the three files disagree on, one line each."""
-    problems = []
-    declarations, definitions = declared(header), defined(library)
-    for name in sorted(declarations.keys() | definitions.keys()):
-        if name not in definitions:
-            problems.append(f"{name}: declared, not defined")
-        elif name not in declarations:
-            problems.append(f"{name}: defined, not declared")
-        elif declarations[name] != definitions[name]:
-            problems.append(f"{name}: {declarations[name]} parameters declared, {definitions[name]} defined")
-    exports, calls = exported(entries), called(library)
-    for name in sorted(exports.keys() | calls.keys()):
-        if name not in calls:
-            problems.append(f"{name}: exported, never called")
-        elif name not in exports:
-            problems.append(f"{name}: called, not exported")
-        elif calls[name] != {exports[name]}:
-            problems.append(f"{name}: {exports[name]} parameters, called with {sorted(calls[name])}")
-    return problems
+    definitions = {name: {count} for name, count in defined(library).items()}
+    return (compared(declared(header), definitions, ("declared", "defined"))
+            + compared(exported(entries), called(library), ("exported", "called")))
 
 
 class BorderTest(unittest.TestCase):
@@ -127,11 +126,11 @@ EMSCRIPTEN_KEEPALIVE bool kolbrin_event_y(int one) { return f(one); }
 EMSCRIPTEN_KEEPALIVE void kolbrin_event_z() {}
 '''
         self.assertEqual(disagreements(header, library, entries), [
-            "kolbrin_dom_a: 3 parameters declared, 2 defined",
+            "kolbrin_dom_a: declared with 3 parameters, defined with [2]",
             "kolbrin_dom_c: declared, not defined",
             "kolbrin_dom_d: defined, not declared",
-            "kolbrin_event_y: 1 parameters, called with [0]",
-            "kolbrin_event_z: exported, never called",
+            "kolbrin_event_y: exported with 1 parameters, called with [0]",
+            "kolbrin_event_z: exported, not called",
         ])
 
 
