@@ -66,7 +66,8 @@ EMSCRIPTEN_KEEPALIVE bool kolbrin_event_key(int keyLength, int codeLength, bool 
     const std::string_view texts(keyText.data(), keyText.size());
     const auto press = DecodeWebKey(texts.substr(0, std::size_t(keyLength)),
                                     texts.substr(std::size_t(keyLength), std::size_t(codeLength)));
-    const unsigned modifiers = (shift ? ModShift : 0) | (ctrl ? ModCtrl : 0) | (alt ? ModAlt : 0) | (meta ? ModMeta : 0);
+    const unsigned modifiers =
+        (shift ? ModShift : 0) | (ctrl ? ModCtrl : 0) | (alt ? ModAlt : 0) | (meta ? ModMeta : 0);
     return press && form->KeyDown(press->Key, press->Character, modifiers);
 }
 

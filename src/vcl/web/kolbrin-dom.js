@@ -10,19 +10,18 @@ mergeInto(LibraryManager.library, {
   $KolbrinDom: {
     elements: [null],
     // Made when first used: the library's values are written out as text.
-    decoder: null,
-    encoder: null,
-    utf8: () => KolbrinDom.encoder || (KolbrinDom.encoder = new TextEncoder()),
+    coders: null,
+    utf8: () => {
+      KolbrinDom.coders = KolbrinDom.coders || {decoder: new TextDecoder(), encoder: new TextEncoder()};
+      return KolbrinDom.coders;
+    },
     // Where the page writes the texts of a key for kolbrin_event_key, and its size.
     keyText: 0,
     keyTextSize: 0,
     element: (handle) => KolbrinDom.elements[handle],
-    text: (pointer, length) => {
-      KolbrinDom.decoder = KolbrinDom.decoder || new TextDecoder();
-      return KolbrinDom.decoder.decode(HEAPU8.subarray(pointer, pointer + length));
-    },
+    text: (pointer, length) => KolbrinDom.utf8().decoder.decode(HEAPU8.subarray(pointer, pointer + length)),
     // The text's UTF-8 at pointer, as much as size bytes take; how much of it was read and written.
-    encode: (text, pointer, size) => KolbrinDom.utf8().encodeInto(text, HEAPU8.subarray(pointer, pointer + size)),
+    encode: (text, pointer, size) => KolbrinDom.utf8().encoder.encodeInto(text, HEAPU8.subarray(pointer, pointer + size)),
     // A data URL of the picture at pixels (R, G, B, A bytes each), or "" where the
     // browser has no canvas to draw it with.
     dataUrl: (pixels, width, height) => {
@@ -42,10 +41,10 @@ mergeInto(LibraryManager.library, {
     keyDown: (event) => {
       // A modal dialog (the error box, the save's progress) takes its own keys.
       if (window.document.querySelector('dialog[open]')) return;
-      const key = KolbrinDom.encode(event.key || '', KolbrinDom.keyText, KolbrinDom.keyTextSize);
-      const code = KolbrinDom.encode(event.code || '', KolbrinDom.keyText + key.written,
-                                     KolbrinDom.keyTextSize - key.written);
-      if (key.read !== (event.key || '').length || code.read !== (event.code || '').length) return;
+      const [keyName, codeName] = [event.key || '', event.code || ''];
+      const key = KolbrinDom.encode(keyName, KolbrinDom.keyText, KolbrinDom.keyTextSize);
+      const code = KolbrinDom.encode(codeName, KolbrinDom.keyText + key.written, KolbrinDom.keyTextSize - key.written);
+      if (key.read !== keyName.length || code.read !== codeName.length) return;
       // An input method's composition sends its keys as keyCode 229 in some browsers.
       const composing = event.isComposing || event.keyCode === 229;
       if (_kolbrin_event_key(key.written, code.written, event.shiftKey, event.ctrlKey, event.altKey, event.metaKey,
@@ -238,7 +237,7 @@ mergeInto(LibraryManager.library, {
   // The length of the field's text in UTF-8, which kolbrin_dom_value then writes.
   kolbrin_dom_value_length__deps: ['$KolbrinDom'],
   kolbrin_dom_value_length: function(handle) {
-    return KolbrinDom.utf8().encode(KolbrinDom.element(handle).value).length;
+    return KolbrinDom.utf8().encoder.encode(KolbrinDom.element(handle).value).length;
   },
 
   // The field's text at out, at most size bytes of it; how many were written.
