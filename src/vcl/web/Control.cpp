@@ -16,7 +16,7 @@ std::string Px(int pixels)
 } // namespace
 
 TControl::TControl(TWinControl* parent, std::string name, const char* tag)
-    : handle_(kolbrin_dom_create(parent ? parent->Handle() : 0, tag, name.c_str())),
+    : handle_(Dom::Create(parent ? parent->Handle() : 0, tag, name)),
       name_(std::move(name)),
       parent_(parent)
 {
@@ -106,23 +106,23 @@ void TControl::SetAccessibleName(const std::string& name)
 
 void TControl::Style(const char* property, const std::string& value)
 {
-    kolbrin_dom_style(handle_, property, value.c_str());
+    Dom::Style(handle_, property, value);
 }
 
 void TControl::Attribute(const char* name, const char* value)
 {
-    kolbrin_dom_attribute(handle_, name, value);
+    Dom::Attribute(handle_, name, value);
 }
 
 void TControl::ShowCaption(const std::string& caption, bool marksAccessKey)
 {
     const AccessKeyParts parts = marksAccessKey ? SplitAtAccessKey(caption) : AccessKeyParts{caption, "", ""};
-    kolbrin_dom_text(handle_, parts.Before.c_str(), parts.Key.c_str(), parts.After.c_str());
+    Dom::Text(handle_, parts.Before, parts.Key, parts.After);
 }
 
 void TControl::Retag(const char* tag)
 {
-    kolbrin_dom_retag(handle_, tag);
+    Dom::Retag(handle_, tag);
 }
 
 void TWinControl::Resized()

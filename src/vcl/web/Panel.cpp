@@ -54,10 +54,10 @@ void TPanel::ShowBevels()
     if (BevelInner() == bvNone && !innerBevel_)
         return;
     if (!innerBevel_) {
-        innerBevel_ = kolbrin_dom_create(Handle(), "div", "");
-        kolbrin_dom_attribute(innerBevel_, "class", "bevel");
+        innerBevel_ = Dom::Create(Handle(), "div", "");
+        Dom::Attribute(innerBevel_, "class", "bevel");
     }
     const std::string at = std::to_string(Insets().InnerBevel) + "px";
-    kolbrin_dom_style(innerBevel_, "inset", at.c_str());
-    kolbrin_dom_style(innerBevel_, "box-shadow", BevelShadow(BevelInner()));
+    Dom::Style(innerBevel_, "inset", at);
+    Dom::Style(innerBevel_, "box-shadow", BevelShadow(BevelInner()));
 }
