@@ -63,8 +63,9 @@
 //
 // 4. The hooks outside the layer, where the toolkit wants them: a package (the top
 //    CMakeLists.txt adds packaging/ for qt and packaging/windows for win32) and a
-//    page (src/app/CMakeLists.txt calls the web backend's kolbrin_make_page(TARGET),
-//    which makes the program one page). A backend needs neither.
+//    page (src/app/CMakeLists.txt calls the web backend's kolbrin_make_page(TARGET
+//    SHELL), which makes the program one page in the page SHELL, src/app/page.html).
+//    A backend needs neither.
 //
 // 5. Its own tests in tests/vcl/<name>, added by tests/CMakeLists.txt for that
 //    KOLBRIN_UI; vcl_shared_tests run in every build already.
