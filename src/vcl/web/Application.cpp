@@ -1,9 +1,11 @@
 #include "Application.h"
 
 #include "Dom.h"
+#include "DomEvents.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
 #include "Graphics.h"
+#include "PaintBox.h"
 
 #include <emscripten.h>
 
@@ -18,7 +20,7 @@ TApplication* application = nullptr;
 TApplication::TApplication(int&, char**)
 {
     application = this;
-    kolbrin_dom_start();
+    StartDomEvents();
 }
 
 TApplication::~TApplication()
@@ -38,7 +40,12 @@ void TApplication::SetIcon(const TPicture& small16, const TPicture& large32)
 
 void TApplication::ShowException(const Exception& e)
 {
-    kolbrin_dom_error_box(Title().c_str(), ErrorText(e.Message()).c_str());
+    Dom::ErrorBox(Title(), ErrorText(e.Message()));
+}
+
+TApplication* TApplication::Running()
+{
+    return application;
 }
 
 void TApplication::End()
@@ -65,17 +72,8 @@ void TApplication::Adopted(TForm& form, bool main)
 void TApplication::MessageLoop(TForm&)
 {
     // The browser runs the events from here on. Leaving main this way keeps its
-    // frame, and with it this object and the forms, alive for them.
+    // frame, and with it this object and the forms, alive for them. What the
+    // start drew shows with the first frame.
+    TPaintBox::PresentPending();
     emscripten_exit_with_live_runtime();
 }
-
-// The entry point of the page that ends the program (kolbrin-dom.js).
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void kolbrin_event_end()
-{
-    if (application)
-        application->End();
-}
-
-} // extern "C"

@@ -31,6 +31,9 @@ public:
     // The main form has closed: the forms go, the end page comes.
     void End();
 
+    // The application made last and not yet destroyed, or null.
+    static TApplication* Running();
+
 private:
     void Warn(const std::string& what) override;
     void Adopted(TForm& form, bool main) override;

@@ -11,7 +11,7 @@
 TBitBtn::TBitBtn(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "button")
 {
     Attribute("type", "button");
-    kolbrin_dom_listen(Handle(), DomClick);
+    Dom::Listen(Handle(), "click");
 }
 
 void TBitBtn::SetCaption(const std::string& caption)

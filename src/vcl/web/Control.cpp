@@ -29,7 +29,7 @@ std::size_t CharacterLength(unsigned char lead)
 } // namespace
 
 TControl::TControl(TWinControl* parent, std::string name, const char* tag)
-    : handle_(kolbrin_dom_create(parent ? parent->Handle() : 0, tag, name.c_str())),
+    : handle_(Dom::Create(parent ? parent->Handle() : 0, tag, name)),
       name_(std::move(name)),
       parent_(parent)
 {
@@ -123,12 +123,12 @@ void TControl::SetAccessibleName(const std::string& name)
 
 void TControl::Style(const char* property, const std::string& value)
 {
-    kolbrin_dom_style(handle_, property, value.c_str());
+    Dom::Style(handle_, property, value);
 }
 
 void TControl::Attribute(const char* name, const char* value)
 {
-    kolbrin_dom_attribute(handle_, name, value);
+    Dom::Attribute(handle_, name, value);
 }
 
 void TControl::ShowCaption(const std::string& caption, bool marksAccessKey)
@@ -143,16 +143,16 @@ void TControl::ShowCaption(const std::string& caption, bool marksAccessKey)
         }
         const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i + 1]));
         const std::string key(text.substr(i + 1, length));
-        kolbrin_dom_text(handle_, CaptionText(text.substr(0, i), true).c_str(), key.c_str(),
-                         CaptionText(text.substr(std::min(text.size(), i + 1 + length)), true).c_str());
+        Dom::Text(handle_, CaptionText(text.substr(0, i), true), key,
+                  CaptionText(text.substr(std::min(text.size(), i + 1 + length)), true));
         return;
     }
-    kolbrin_dom_text(handle_, CaptionText(text, marksAccessKey).c_str(), "", "");
+    Dom::Text(handle_, CaptionText(text, marksAccessKey));
 }
 
 void TControl::Retag(const char* tag)
 {
-    kolbrin_dom_retag(handle_, tag);
+    Dom::Retag(handle_, tag);
 }
 
 void TWinControl::SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items)

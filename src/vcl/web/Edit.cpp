@@ -12,14 +12,13 @@ TEdit::TEdit(TWinControl* parent, std::string name) : TControl(parent, std::move
 std::string TEdit::Text() const
 {
     std::string text(std::size_t(kolbrin_dom_value_length(Handle())), '\0');
-    // Written with its terminating NUL, which the string's own takes.
-    kolbrin_dom_value(Handle(), text.data(), int(text.size()) + 1);
+    text.resize(std::size_t(kolbrin_dom_value(Handle(), text.data(), int(text.size()))));
     return text;
 }
 
 void TEdit::SetText(const std::string& text)
 {
-    kolbrin_dom_set_value(Handle(), text.c_str());
+    Dom::SetValue(Handle(), text);
 }
 
 void TEdit::SetFocus()

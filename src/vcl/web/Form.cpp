@@ -9,46 +9,9 @@
 
 #include <algorithm>
 
-#include <emscripten.h>
-
 namespace {
 TForm* shownForm = nullptr;
 } // namespace
-
-// The entry points of the page's listeners (kolbrin-dom.js).
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void kolbrin_event_click(int element)
-{
-    if (TControl* control = TControl::FromHandle(element))
-        control->Clicked();
-}
-
-EMSCRIPTEN_KEEPALIVE void kolbrin_event_context(int element, int x, int y)
-{
-    if (TControl* control = TControl::FromHandle(element))
-        control->ContextMenu(x, y);
-}
-
-EMSCRIPTEN_KEEPALIVE int kolbrin_event_key(int key, int character, int modifiers)
-{
-    TForm* form = TForm::Shown();
-    return form && form->Showing() && form->KeyDown(WebKey(key), char32_t(character), unsigned(modifiers));
-}
-
-EMSCRIPTEN_KEEPALIVE void kolbrin_event_resize()
-{
-    if (TForm* form = TForm::Shown())
-        form->FitWindow();
-}
-
-EMSCRIPTEN_KEEPALIVE void kolbrin_event_paint(int element)
-{
-    if (auto* box = dynamic_cast<TPaintBox*>(TControl::FromHandle(element)))
-        box->Paint();
-}
-
-} // extern "C"
 
 TForm::TForm(TComponent*) : TWinControl(nullptr, "", "div")
 {
@@ -88,7 +51,7 @@ void TForm::Close()
 
 void TForm::SetCaption(const std::string& caption)
 {
-    kolbrin_dom_title(caption.c_str());
+    Dom::Title(caption);
 }
 
 void TForm::Show()

@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "FormBase.h"
+#include "WebKey.h"
 
 #include <functional>
 #include <string>
@@ -10,11 +11,6 @@
 class TBitBtn;
 class TLabel;
 class TPaintBox;
-
-// The keys that reach the form from the page (kolbrin_event_key), as numbered there.
-enum class WebKey { Tab = 1, Enter, Escape, Space, ContextMenu, F10, Character };
-// Modifiers of a key, as kolbrin_event_key gives them.
-enum WebModifiers : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4, ModMeta = 8 };
 
 // A form built from a stored layout: a <div> that fills the browser's window, which
 // holds the focus itself (tabindex -1) when no control has it. The classic dialog

@@ -6,7 +6,7 @@
 TLabel::TLabel(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "div")
 {
     Attribute("class", "label");
-    kolbrin_dom_listen(Handle(), DomClick);
+    Dom::Listen(Handle(), "click");
     SetAutoSize(true);
 }
 
@@ -18,7 +18,7 @@ void TLabel::SetCaption(const std::string& caption)
 
 bool TLabel::Fits(const std::string& text, int lines) const
 {
-    return kolbrin_dom_text_lines(Handle(), text.c_str()) <= lines;
+    return Dom::TextLines(Handle(), text) <= lines;
 }
 
 void TLabel::SetAutoSize(bool value)

@@ -7,33 +7,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <utility>
 
 namespace {
 // What a product of whole CSS pixels and a ratio such as 1.1 is off by in floating point.
 constexpr double Tolerance = 1e-6;
+
+std::unordered_set<TPaintBox*>& Pending()
+{
+    static std::unordered_set<TPaintBox*> boxes;
+    return boxes;
+}
 } // namespace
 
 TPaintBox::TPaintBox(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "canvas")
 {
     Attribute("role", "img");
-    kolbrin_dom_listen(Handle(), DomContextMenu);
+    Dom::Listen(Handle(), "contextmenu");
     // Described by an element of its own, for the screen readers that do not read
     // aria-description.
     const std::string describedBy = Id() + "-description";
-    description_ = kolbrin_dom_create(0, "div", describedBy.c_str());
-    kolbrin_dom_attribute(description_, "hidden", "");
+    description_ = Dom::Create(0, "div", describedBy);
+    Dom::Attribute(description_, "hidden", "");
     Attribute("aria-describedby", describedBy.c_str());
 }
 
 TPaintBox::~TPaintBox()
 {
+    Pending().erase(this);
     kolbrin_dom_remove(description_);
 }
 
 void TPaintBox::SetAccessibleDescription(const std::string& text)
 {
     Attribute("aria-description", text.c_str());
-    kolbrin_dom_text(description_, text.c_str(), "", "");
+    Dom::Text(description_, text);
 }
 
 void TPaintBox::ContextPopup()
@@ -62,14 +71,21 @@ void TPaintBox::FitCanvas()
     kolbrin_dom_canvas_place(Handle(), Left() + box.Left / ratio - origin.X, Top() + box.Top / ratio - origin.Y,
                              box.Width, box.Height, ratio);
     TPaintBoxBase::Resized(box.Width, box.Height);
-    Paint();
+    // Its new size has cleared the canvas.
+    Invalidate();
 }
 
-void TPaintBox::Paint()
+void TPaintBox::PresentPending()
+{
+    for (TPaintBox* box : std::exchange(Pending(), {}))
+        box->ShowAtNextFrame();
+}
+
+void TPaintBox::ShowAtNextFrame()
 {
     const PixelSurface& surface = Surface();
     ToCanvasPixels(surface, shown_);
-    kolbrin_dom_canvas_paint(Handle(), shown_.data(), surface.Width(), surface.Height(), Background());
+    kolbrin_dom_present(Handle(), shown_.data(), surface.Width(), surface.Height(), Background());
 }
 
 TPaintBox::DeviceBox TPaintBox::OnDevicePixels() const
@@ -95,5 +111,5 @@ PixelSurface::Pixel TPaintBox::Background() const
 
 void TPaintBox::Invalidate()
 {
-    kolbrin_dom_request_paint(Handle());
+    Pending().insert(this);
 }

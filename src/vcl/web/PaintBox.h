@@ -33,8 +33,10 @@ public:
 
     // The page's devicePixelRatio may have changed: the canvas takes the new size.
     void FitCanvas();
-    // Paints the whole box from the kept canvas.
-    void Paint();
+
+    // Hands every box's picture that changed to the page's next frame, converted
+    // once into the canvas's byte order; after every event, when the drawing is done.
+    static void PresentPending();
 
 protected:
     void Resized() override;
@@ -48,11 +50,14 @@ private:
 
     DeviceSize SizeInDevicePixels() const override;
     PixelSurface::Pixel Background() const override;
+    // Due for PresentPending.
     void Invalidate() override;
     // A page shows nothing before the handler that draws returns to the browser, so
     // painting now would only slow the drawing: the paint comes with the next frame.
     void PaintNow() override { Invalidate(); }
+    // The whole box from the kept canvas, at the next frame.
+    void ShowAtNextFrame();
 
     int description_ = 0; // the element that describes the picture
-    std::vector<std::uint32_t> shown_; // the last paint's pixels, in the canvas's byte order
+    std::vector<std::uint32_t> shown_; // the last paint's pixels, in the canvas's byte order, kept for the frame
 };

@@ -68,11 +68,11 @@ void TPanel::ShowBevels()
     if (bevelInner_ == bvNone && !innerBevel_)
         return;
     if (!innerBevel_) {
-        innerBevel_ = kolbrin_dom_create(Handle(), "div", "");
-        kolbrin_dom_attribute(innerBevel_, "class", "bevel");
+        innerBevel_ = Dom::Create(Handle(), "div", "");
+        Dom::Attribute(innerBevel_, "class", "bevel");
     }
     const std::string at =
         std::to_string(PanelInsetsOf(bevelOuter_ != bvNone, borderWidth_, true).InnerBevel) + "px";
-    kolbrin_dom_style(innerBevel_, "inset", at.c_str());
-    kolbrin_dom_style(innerBevel_, "box-shadow", BevelShadow(bevelInner_));
+    Dom::Style(innerBevel_, "inset", at);
+    Dom::Style(innerBevel_, "box-shadow", BevelShadow(bevelInner_));
 }

@@ -4,5 +4,5 @@
 
 void ShellOpen(const char* url)
 {
-    kolbrin_dom_open(url);
+    Dom::Open(url);
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <emscripten.h>
-
 #include <string>
 #include <vector>
 
@@ -84,6 +82,10 @@ struct DialogKeyCase {
     bool Prevented;
     const char* Pressed;
     const char* FocusedAfter;
+    // Instead of Key and Modifiers, a KeyboardEvent's init, with the event's keyCode:
+    // what the browser says of a key beyond its name.
+    const char* Init = nullptr;
+    int KeyCode = 0;
 };
 
 class DialogKeyTest : public KeysTest, public ::testing::WithParamInterface<DialogKeyCase> {};
@@ -92,7 +94,7 @@ TEST_P(DialogKeyTest, ActsOnTheFormAndTakesTheDefaultOnlyThen)
 {
     const DialogKeyCase& c = GetParam();
     Eval(std::string("document.getElementById('") + c.FocusedBefore + "').focus()");
-    EXPECT_EQ(Press(c.Key, c.Modifiers), c.Prevented);
+    EXPECT_EQ(c.Init ? PressEvent(c.Init, c.KeyCode) : Press(c.Key, c.Modifiers), c.Prevented);
     EXPECT_EQ(pressed, c.Pressed);
     EXPECT_EQ(FocusedId(), c.FocusedAfter);
 }
@@ -110,7 +112,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, DialogKeyTest,
         DialogKeyCase{"bare_letter_in_field_types", "txtZeilen", "t", "", false, "", "txtZeilen"},
         DialogKeyCase{"alt_unknown_letter_is_the_browsers", "btnGo", "f", "Alt", false, "", "btnGo"},
         DialogKeyCase{"ctrl_enter_is_not_the_forms", "btnGo", "Enter", "Ctrl", false, "", "btnGo"},
-        DialogKeyCase{"enter_on_the_form_itself", "frmMain", "Enter", "", true, "Los ", "frmMain"}),
+        DialogKeyCase{"enter_on_the_form_itself", "frmMain", "Enter", "", true, "Los ", "frmMain"},
+        // WebKitGTK's Shift+Tab.
+        DialogKeyCase{"unidentified_shift_tab", "btnGo", "", "", true, "", "txtPSize",
+                      "{key: 'Unidentified', code: 'Tab', shiftKey: true}", 9},
+        DialogKeyCase{"shift_tab_from_the_form", "frmMain", "", "", true, "", "txtPSize",
+                      "{key: 'Tab', code: 'Tab', shiftKey: true}", 9},
+        DialogKeyCase{"unidentified_letter", "btnGo", "", "", true, "", "txtModul",
+                      "{key: 'Unidentified', code: 'KeyT'}"},
+        DialogKeyCase{"unidentified_unknown", "btnGo", "", "", false, "", "btnGo",
+                      "{key: 'Unidentified', code: 'Lang1'}"},
+        DialogKeyCase{"numpad_enter", "txtModul", "", "", true, "Los ", "txtModul",
+                      "{key: 'Enter', code: 'NumpadEnter'}", 13},
+        // Enter that confirms an input method's candidate is the input method's.
+        DialogKeyCase{"enter_composing", "txtModul", "", "", false, "", "txtModul",
+                      "{key: 'Enter', code: 'Enter', isComposing: true}", 13},
+        DialogKeyCase{"key_229", "txtModul", "", "", false, "", "txtModul", "{key: 'Enter', code: 'Enter'}", 229},
+        DialogKeyCase{"meta_letter", "btnGo", "", "", false, "", "btnGo", "{key: 't', code: 'KeyT', metaKey: true}"},
+        DialogKeyCase{"meta_enter", "txtModul", "", "", false, "", "txtModul",
+                      "{key: 'Enter', code: 'Enter', metaKey: true}", 13},
+        // Longer than any key the form knows, and than the page's room for it.
+        DialogKeyCase{"long_key", "btnGo", "", "", false, "", "btnGo", "{key: 't'.repeat(300), code: 'KeyT'}"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(KeysTest, ShortcutsReachTheFormAndTakeTheDefaultWhenHandled)
@@ -124,6 +146,9 @@ TEST_F(KeysTest, ShortcutsReachTheFormAndTakeTheDefaultWhenHandled)
     EXPECT_TRUE(Press("S", "Ctrl Shift"));
     EXPECT_FALSE(Press("c", "Ctrl"));
     EXPECT_FALSE(Press("1", "Ctrl"));
+    // Cmd on a Mac is no Ctrl.
+    EXPECT_FALSE(Press("s", "Ctrl Meta"));
+    EXPECT_FALSE(Press("s", "Meta"));
     EXPECT_EQ(asked, "S S+ C ");
 }
 
@@ -185,30 +210,15 @@ INSTANTIATE_TEST_SUITE_P(Mouse, MouseTest,
                       MouseCase{"menu_in_field", "txtZeilen", "contextmenu", false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(KeysTest, AnOpenDialogOrAHoldKeepsTheKeysFromTheForm)
+TEST_F(KeysTest, AnOpenDialogKeepsTheKeysFromTheForm)
 {
     Eval("var dialog = document.createElement('dialog'); dialog.id = 'other'; dialog.setAttribute('open', '');"
          " document.body.appendChild(dialog)");
     EXPECT_FALSE(Press("Enter"));
     Eval("document.getElementById('other').remove()");
     EXPECT_EQ(pressed, "");
-
-    EM_ASM(Module.kolbrinHeld = 1);
-    EXPECT_FALSE(Press("Enter"));
-    Eval("document.getElementById('btnClose').click()");
-    EM_ASM(Module.kolbrinHeld = 0; Module.kolbrinOnRelease());
-    EXPECT_EQ(pressed, "");
     EXPECT_TRUE(Press("Enter"));
     EXPECT_EQ(pressed, "Los ");
-}
-
-TEST_F(KeysTest, AResizeWhileHeldIsTakenOnRelease)
-{
-    EM_ASM(Module.kolbrinHeld = 1);
-    Eval("window.innerWidth = 700; window.dispatchEvent(new window.Event('resize'))");
-    EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "1024px");
-    EM_ASM(Module.kolbrinHeld = 0; Module.kolbrinOnRelease());
-    EXPECT_EQ(Eval("document.getElementById('frmMain').style.width"), "700px");
 }
 
 } // namespace

@@ -21,6 +21,16 @@ std::string Eval(const std::string& expression)
     return result;
 }
 
+bool PressEvent(const std::string& init, int keyCode)
+{
+    return Eval("(() => { const event = new window.KeyboardEvent('keydown', Object.assign({bubbles: true,"
+                " cancelable: true}, " + init + "));"
+                " Object.defineProperty(event, 'keyCode', {value: " + std::to_string(keyCode) + "});"
+                " (document.activeElement || document.body).dispatchEvent(event);"
+                " return event.defaultPrevented; })()")
+           == "true";
+}
+
 bool Press(const std::string& key, const std::string& modifiers)
 {
     const auto has = [&](const char* modifier) {
@@ -29,12 +39,8 @@ bool Press(const std::string& key, const std::string& modifiers)
     std::string quoted;
     for (char c : key)
         quoted += c == '\'' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-    return Eval(std::string("(function() { var event = new window.KeyboardEvent('keydown', {key: '") + quoted
-                + "', shiftKey: " + has("Shift") + ", ctrlKey: " + has("Ctrl") + ", altKey: " + has("Alt")
-                + ", bubbles: true, cancelable: true});"
-                  " (document.activeElement || document.body).dispatchEvent(event);"
-                  " return event.defaultPrevented; })()")
-           == "true";
+    return PressEvent(std::string("{key: '") + quoted + "', shiftKey: " + has("Shift") + ", ctrlKey: " + has("Ctrl")
+                      + ", altKey: " + has("Alt") + ", metaKey: " + has("Meta") + "}");
 }
 
 std::string FocusedId()

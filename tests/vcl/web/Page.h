@@ -16,9 +16,11 @@
 std::string Eval(const std::string& expression);
 
 // Dispatches keydown for the key (a KeyboardEvent key) with modifiers among
-// "Shift", "Ctrl", "Alt" to the focused element, or the body; true when the page
-// took the browser's default from it.
+// "Shift", "Ctrl", "Alt", "Meta" to the focused element, or the body; true when the
+// page took the browser's default from it.
 bool Press(const std::string& key, const std::string& modifiers = "");
+// The same for a KeyboardEvent made from init (a JavaScript object), with that keyCode.
+bool PressEvent(const std::string& init, int keyCode = 0);
 
 // The id of the focused element; "" for the body.
 std::string FocusedId();
