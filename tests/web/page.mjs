@@ -133,7 +133,9 @@ export function stateOf(tab, names) {
     }, names);
 }
 
-// The canvas as the screen shows it, device pixel for device pixel.
+// The canvas as the screen shows it, device pixel for device pixel, as far as the
+// screenshot reaches (a browser may end it a pixel short of a window's fractional
+// edge); canvas is the canvas's own size.
 export async function shownPicture(tab) {
     const where = await tab.evaluate(() => {
         const canvas = document.getElementById("Bild");
@@ -141,7 +143,9 @@ export async function shownPicture(tab) {
         return { left: r.left, top: r.top, width: canvas.width, height: canvas.height, ratio: devicePixelRatio };
     });
     const screen = decodePng(await tab.screenshot());
-    return crop(screen, Math.round(where.left * where.ratio), Math.round(where.top * where.ratio), where.width, where.height);
+    const left = Math.round(where.left * where.ratio), top = Math.round(where.top * where.ratio);
+    return { ...crop(screen, left, top, Math.min(where.width, screen.width - left), Math.min(where.height, screen.height - top)),
+        canvas: { width: where.width, height: where.height } };
 }
 
 // Waits for the canvas to show exactly render-run's picture of the run at its size.
@@ -149,7 +153,8 @@ export async function pictureShown(tab, run) {
     let differing;
     await waitFor(async () => {
         const shown = await shownPicture(tab);
-        differing = differingPixels(shown, nativePicture(run, shown.width, shown.height));
+        const native = nativePicture(run, shown.canvas.width, shown.canvas.height);
+        differing = differingPixels(shown, crop(native, 0, 0, shown.width, shown.height));
         return differing === 0;
     }, () => `${differing} pixels differ from render-run's picture of ${JSON.stringify(run)}`);
 }
