@@ -1,5 +1,6 @@
 #include "AccessKeys.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -23,9 +24,15 @@ char32_t DecodeAt(std::string_view text, std::size_t at)
     return c < 0x110000 ? c : 0;
 }
 
-} // namespace
+// The length of the UTF-8 character that starts with `lead`.
+std::size_t CharacterLength(unsigned char lead)
+{
+    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
 
-char32_t AccessKeyOf(std::string_view caption)
+// Where the access key's character starts: after the first "&" that is not part of
+// an "&&"; npos without one.
+std::size_t AccessKeyAt(std::string_view caption)
 {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&')
@@ -34,9 +41,27 @@ char32_t AccessKeyOf(std::string_view caption)
             ++i;
             continue;
         }
-        return AccessKeyFolded(DecodeAt(caption, i + 1));
+        return i + 1;
     }
-    return 0;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+char32_t AccessKeyOf(std::string_view caption)
+{
+    const std::size_t at = AccessKeyAt(caption);
+    return at == std::string_view::npos ? 0 : AccessKeyFolded(DecodeAt(caption, at));
+}
+
+AccessKeyParts SplitAtAccessKey(std::string_view caption)
+{
+    const std::size_t at = AccessKeyAt(caption);
+    if (at == std::string_view::npos)
+        return {CaptionText(caption, true), "", ""};
+    const std::size_t end = std::min(caption.size(), at + CharacterLength(static_cast<unsigned char>(caption[at])));
+    return {CaptionText(caption.substr(0, at - 1), true), std::string(caption.substr(at, end - at)),
+            CaptionText(caption.substr(end), true)};
 }
 
 char32_t AccessKeyFolded(char32_t c)

@@ -15,6 +15,15 @@ char32_t AccessKeyOf(std::string_view utf8Caption);
 // and Latin-1 in capitals, everything else as it is.
 char32_t AccessKeyFolded(char32_t c);
 
+// A caption that marks an access key, as it reads (CaptionText) on either side of
+// the key, and the key's character as typed; without a key, all of it is Before.
+struct AccessKeyParts {
+    std::string Before;
+    std::string Key;
+    std::string After;
+};
+AccessKeyParts SplitAtAccessKey(std::string_view utf8Caption);
+
 // The caption as it reads, for the screen and for screen readers: without the
 // marks of the access key where it has one, as typed otherwise.
 std::string CaptionText(std::string_view utf8Caption, bool marksAccessKey);

@@ -1,5 +1,7 @@
 // The backend that this build compiles, held against what ComponentInterface.h
-// states: a member missing, or one with another signature, fails here.
+// states: a member missing, or one with another signature, fails here. A backend
+// with a generate-layout.py is held against the generated layout's calls
+// (KOLBRIN_GENERATED_LAYOUT, from src/vcl/CMakeLists.txt), any other against uic's.
 
 #include "Application.h"
 #include "BitBtn.h"
@@ -8,6 +10,9 @@
 #include "Debugger.h"
 #include "Edit.h"
 #include "Form.h"
+#ifdef KOLBRIN_GENERATED_LAYOUT
+#include "Font.h"
+#endif
 #include "Graphics.h"
 #include "Label.h"
 #include "PaintBox.h"
@@ -22,7 +27,15 @@ static_assert(std::convertible_to<decltype(IsDebuggerPresent()), bool>);
 static_assert(vcl::Application<TApplication, TForm, TPicture>);
 static_assert(vcl::Form<TForm, TLabel>);
 static_assert(vcl::Panel<TPanel>);
-static_assert(vcl::BitBtn<TBitBtn>);
-static_assert(vcl::Label<TLabel, TForm::ControlBase>);
+static_assert(vcl::BitBtn<TBitBtn, TObject>);
+static_assert(vcl::Label<TLabel, TObject, TForm::ControlBase>);
 static_assert(vcl::Edit<TEdit>);
-static_assert(vcl::PaintBox<TPaintBox>);
+static_assert(vcl::PaintBox<TPaintBox, TObject>);
+#ifdef KOLBRIN_GENERATED_LAYOUT
+static_assert(vcl::FormShortCuts<TForm>);
+static_assert(vcl::GeneratedLayout<TForm, TPanel, TBitBtn, TLabel, TEdit, TPaintBox, TForm::ControlBase, TFont,
+                                   TPicture>);
+#else
+static_assert(vcl::UicLayout<TForm> && vcl::UicLayout<TPanel> && vcl::UicLayout<TBitBtn> && vcl::UicLayout<TLabel>
+              && vcl::UicLayout<TEdit> && vcl::UicLayout<TPaintBox>);
+#endif

@@ -23,6 +23,14 @@ public:
 
     const std::vector<std::unique_ptr<Control>>& Controls() const { return children_; }
 
+    // Every control inside, parents before their children (ForEachControl).
+    std::vector<Control*> AllInside() const
+    {
+        std::vector<Control*> all;
+        ForEachControl([&](Control* control) { all.push_back(control); });
+        return all;
+    }
+
     // Calls visit(control) for every control inside, parents before their children,
     // each parent's in the order they were made.
     template <class F>
@@ -42,3 +50,13 @@ protected:
 private:
     std::vector<std::unique_ptr<Control>> children_;
 };
+
+// The top-level control that a control is in, its form: the last of its parents.
+template <class Control>
+Control& TopLevelOf(Control& control)
+{
+    Control* top = &control;
+    while (top->Parent())
+        top = top->Parent();
+    return *top;
+}

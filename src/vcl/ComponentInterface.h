@@ -4,64 +4,117 @@
 // (src/app), its start-up, its stored layout and the picture's menu use nothing
 // else of it. BackendCheck.cpp, compiled into every backend, holds the backend's
 // classes against the concepts here, so a backend that lacks a member, or gives it
-// another signature, does not compile; src/vcl/CMakeLists.txt checks the CMake
-// function.
+// another signature, does not compile there rather than inside ui_fMain.h; the
+// CMake files check the CMake function and the picture menu's target.
 //
-// A backend is the folder src/vcl/<name> (KOLBRIN_UI=<name>). Its CMakeLists.txt
-// adds its sources to the target kolbrin_vcl, begins with a note of what it does
-// differently on purpose, and defines
+// A backend is the folder src/vcl/<name> with a CMakeLists.txt: the top
+// CMakeLists.txt offers KOLBRIN_UI=<name> for every such folder (and none, which
+// builds the core alone). Today there are three: qt (Qt Widgets), win32 (the Win32
+// API) and web (the browser's DOM, compiled to WebAssembly).
 //
-//   kolbrin_add_layout(TARGET UI_FILE): makes ui_<name>.h from the stored layout
-//   <name>.ui at build time and lets TARGET include it. The header declares
-//   Ui::<class> (the layout's <class>): one pointer member per control, under its
-//   name in the layout, and setupUi(TForm*), which makes the controls inside the
-//   form, sets the properties the layout gives them (the concepts ...Stored below
-//   name the layout's own), their fonts, the buttons' glyphs (Image(name), from
-//   src/app/Images.h), the box layouts and the tab order.
+// What a new backend writes (GTK 4, Cocoa, SDL, ...):
 //
-// The folder holds these headers, included by these names:
+// 1. src/vcl/<name>/CMakeLists.txt, which adds its sources to the target
+//    kolbrin_vcl, begins with a note of what it does differently from the baseline
+//    below, and defines
+//
+//      kolbrin_add_layout(TARGET UI_FILE): makes ui_<name>.h from the stored layout
+//      <name>.ui at build time and lets TARGET include it. The header declares
+//      Ui::<class> (the layout's <class>): one pointer member per control, under
+//      its name in the layout, and setupUi(TForm*), which makes the controls inside
+//      the form and sets them up (GeneratedLayout below).
+//
+//    On the baseline, that is <name>/generate-layout.py on layout/write_setup.py,
+//    which passes in only how a control's font (TFont) is written, and
+//    layout/GenerateLayout.cmake's kolbrin_generate_layout to run it.
+//
+// 2. These headers in that folder, included by these names:
 //
 //   Classes.h      TObject, the sender of every event, and TComponent, a form's
 //                  owner (Events); Bind(sender, &Sender::Event, receiver,
-//                  &Receiver::Handler) wires an event to a handler.
+//                  &Receiver::Handler) wires an event to a handler. On the
+//                  baseline: #include "NotifyEvents.h".
 //   Graphics.h     TPicture, a button's glyph or the window's icon, and
-//                  TPicture PictureFromXpm(const char* const* xpm).
+//                  TPicture PictureFromXpm(const char* const* xpm). On the
+//                  baseline: #include "Picture.h", and what the toolkit makes of
+//                  a picture (an icon, pixels in its own byte order).
+//   Font.h         TFont, as the backend's generate-layout.py writes it (baseline).
 //   Application.h  TApplication (Application), on TApplicationBase<TForm>.
 //   Form.h         TForm (Form), on TFormBase, which finds the status line and
-//                  the picture by their roles and carries out the dialog keys.
+//                  the picture by their roles and carries out the dialog keys, the
+//                  menu keys and Tab.
 //   Panel.h, BitBtn.h, Label.h, Edit.h, PaintBox.h
-//                  TPanel, TBitBtn (on TBitBtnBase), TLabel, TEdit and TPaintBox
-//                  (on TPaintBoxBase), as the concepts of those names state.
+//                  TPanel (on TPanelBase), TBitBtn (on TBitBtnBase), TLabel (on
+//                  TLabelBase), TEdit and TPaintBox (on TPaintBoxBase), as the
+//                  concepts of those names state.
 //   Debugger.h     IsDebuggerPresent(), true while a debugger is attached.
 //
-// and defines what the shared part declares: TScreen::SetCursor (Screen.h), which
-// shows the cursor over every window of the program, and ShellOpen (Shell.h).
+//    and .cpp files defining what the shared part declares: TScreen::SetCursor
+//    (Screen.h), which shows the cursor over every window of the program, and
+//    ShellOpen (Shell.h).
 //
-// The stored layout sets the layout's own properties (the concepts named
-// ...Stored) by name: uic through Qt's property system, the Win32 and the web
-// layout generators (<name>/generate-layout.py, on layout/write_setup.py) by
-// calling Set<Name>. The shared layout reader (layout/read_layout.py), on which a
-// backend's generator is built, reads their list from here. Fonts are apart: each toolkit composes them in its own way.
+// 3. src/picture/<name>/CMakeLists.txt with the target kolbrin_picture_menu (the
+//    top CMakeLists.txt checks that it is there), which the window links: the
+//    class PictureMenu (PictureMenu.h), made for the window's paint box, on
+//    PictureMenuBase<TPaintBox, TForm>; it opens on OnContextPopup, does the
+//    toolkit's part of saving and copying (src/picture/PictureToolkit.h) with the
+//    toolkit's own dialogs, clipboard and progress window, and takes its shortcuts
+//    from the form's OnShortCut where the toolkit has none of its own.
 //
-// Beside the layer, a backend's picture menu lives in src/picture/<name>: the
-// class PictureMenu, made for the window's paint box, which does the toolkit's
-// part of saving and copying (src/picture/PictureToolkit.h) through the classes
-// here and the toolkit's own dialogs, clipboard and progress window.
+// 4. The hooks outside the layer, where the toolkit wants them: a package (the top
+//    CMakeLists.txt adds packaging/ for qt and packaging/windows for win32) and a
+//    page (src/app/CMakeLists.txt calls the web backend's kolbrin_make_page(TARGET
+//    SHELL), which makes the program one page in the page SHELL, src/app/page.html).
+//    A backend needs neither.
+//
+// 5. Its own tests in tests/vcl/<name>, added by tests/CMakeLists.txt for that
+//    KOLBRIN_UI; vcl_shared_tests run in every build already.
+//
+// The baseline, which each backend's CMakeLists.txt states its differences from:
+// - Controls are objects of the backend's own: TControl, and TWinControl for
+//   those that hold others, on TChildControls (the children, Add<T>),
+//   TBoxLayoutOwner (the box layout) and TControlRegistry (the control behind a
+//   toolkit's handle). A child starts with its parent's font.
+// - Events are TNotifyEvent and TContextPopupEvent members (NotifyEvents.h); Bind
+//   assigns them.
+// - The stored layout is built by the code that generate-layout.py writes
+//   (GeneratedLayout); fonts are the layout's family and pixel height, composed as
+//   the toolkit composes fonts.
+// - A picture is the shared TPicture, a pixel surface (Picture.h).
+// - The form reads the keys itself: Tab through the tab order (NextTabStop), the
+//   dialog keys (DialogKeys.h) and the menu keys and shortcuts (MenuKeys.h), all
+//   through TFormBase.
+// - Roles reach screen readers through the toolkit's accessibility.
+// - No page and no package of its own.
+//
+// The stored layout sets the layout's own properties (the concepts named ...Stored)
+// by name: uic through Qt's property system, the generated code by calling
+// Set<Name>. The shared layout reader (layout/read_layout.py), on which a
+// backend's generator is built, reads their list from here.
 
+#include "BoxLayout.h"
 #include "Canvas.h"
+#include "ControlCursor.h"
 #include "Cursor.h"
 #include "Exceptions.h"
+#include "MenuKeys.h"
+#include "Point.h"
 
 #include <concepts>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vcl {
 
-// An event the window binds a handler to (Bind): a Qt signal in one backend, a
-// TNotifyEvent member in the other, so only its presence is stated.
-template <class T>
-concept HasOnClick = requires { &T::OnClick; };
+// An event the window binds a handler to (Bind), as &T::Event gives it (Member):
+// a std::function member taking Handler (TNotifyEvent, TContextPopupEvent on the
+// baseline) or a Qt signal of that signature.
+template <class T, class Handler, class Member>
+concept EventMember = std::same_as<Member, std::function<Handler> T::*> || std::same_as<Member, Handler T::*>;
+
+template <class T, class Object>
+concept ClickEvent = EventMember<T, void(Object*), decltype(&T::OnClick)>;
 
 // Every control and form is an Object, the sender its event handlers receive; a
 // form is a Component, and takes its owner, a Component too, when constructed.
@@ -131,8 +184,8 @@ concept BitBtnStored = requires(T& button, const T& constButton, bool value) {
     { constButton.Cancel() } -> std::same_as<bool>;
 };
 
-template <class T>
-concept BitBtn = BitBtnStored<T> && HasOnClick<T> && requires(T& button, bool value) {
+template <class T, class Object>
+concept BitBtn = BitBtnStored<T> && ClickEvent<T, Object> && requires(T& button, bool value) {
     { button.SetEnabled(value) } -> std::same_as<void>;
     { button.SetVisible(value) } -> std::same_as<void>;
     // In front of the controls it shares its place with.
@@ -154,8 +207,8 @@ concept LabelStored = requires(T& label, const T& constLabel, bool value) {
 
 // A label's access key is its caption's (AccessKeys.h) when it has a control to
 // focus, which its toolkit's own type names.
-template <class T, class Control>
-concept Label = LabelStored<T> && HasOnClick<T>
+template <class T, class Object, class Control>
+concept Label = LabelStored<T> && ClickEvent<T, Object>
                 && requires(T& label, const T& constLabel, const std::string& text, int lines, bool value) {
     { label.SetCaption(text) } -> std::same_as<void>;
     { constLabel.Caption() } -> std::same_as<std::string>;
@@ -181,7 +234,10 @@ concept PaintBoxStored = requires(T& box, const T& constBox, bool value) {
     { constBox.Picture() } -> std::same_as<bool>;
 };
 
-template <class T>
+// OnContextPopup(sender, at): the box's menu is asked for (a right click, the menu
+// key, Shift+F10) at that point, of the screen on a desktop, of the page in CSS
+// pixels in a browser; whoever offers a menu opens it there.
+template <class T, class Object>
 concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, const std::string& text) {
     { box.Canvas() } -> std::same_as<TCanvas&>;
     { box.Present() } -> std::same_as<void>;
@@ -189,8 +245,71 @@ concept PaintBox = PaintBoxStored<T> && requires(T& box, const T& constBox, cons
     { box.SetAccessibleDescription(text) } -> std::same_as<void>;
     // Exactly what the box shows, in device pixels.
     { constBox.Shown() } -> std::same_as<PixelSurface>;
-    // Asks for the box's menu: a right click, the menu key, Shift+F10.
-    &T::OnContextPopup;
+    // Asks for the box's menu at its top left corner, as the menu key does
+    // (TFormBase::ActOnMenuKey).
+    { box.ContextPopup() } -> std::same_as<void>;
+} && EventMember<T, void(Object*, TPoint), decltype(&T::OnContextPopup)>;
+
+// A form whose toolkit has no shortcuts of its own for the picture's menu (the
+// baseline; Qt's menu has its actions' own): it hands them over (MenuKeys.h).
+template <class T>
+concept FormShortCuts = std::same_as<decltype(&T::OnShortCut), TShortCutEvent T::*>;
+
+// What the generated setupUi calls (layout/write_setup.py), on the baseline. Each
+// control: its place in its parent's client area in layout pixels (SetBounds), its
+// font where the layout gives it another one than its parent's, whose font it
+// starts with (SetFont), and what the layout sets of the rest.
+template <class T, class Font>
+concept LaidOutControl = requires(T& control, const std::string& text, int pixels, const Font& font, bool value,
+                                  TControlCursor cursor) {
+    { control.SetBounds(pixels, pixels, pixels, pixels) } -> std::same_as<void>;
+    { control.SetFont(font) } -> std::same_as<void>;
+    { control.Font() } -> std::same_as<const Font&>;
+    { control.SetVisible(value) } -> std::same_as<void>;
+    { control.SetCursor(cursor) } -> std::same_as<void>;
+    { control.SetAccessibleName(text) } -> std::same_as<void>;
 };
+
+// A control that holds others (the form, a panel) makes each child by its name in
+// the layout, owns it, and places its children in a row or column.
+template <class T, class Child>
+concept AddsChild = requires(T& container, const std::string& name) {
+    { container.template Add<Child>(name) } -> std::same_as<Child*>;
+};
+
+template <class T, class Control, class... Children>
+concept LaidOutContainer = (AddsChild<T, Children> && ...)
+                           && requires(T& container, Control* child, BoxItemLimits limits) {
+    container.SetBoxLayout(T::Horizontal, {{child, limits}});
+    container.SetBoxLayout(T::Vertical, {{child, limits}});
+};
+
+template <class Form, class Panel, class BitBtn, class Label, class Edit, class PaintBox, class Control, class Font,
+          class Picture>
+concept GeneratedLayout =
+    LaidOutContainer<Form, Control, Panel, BitBtn, Label, Edit, PaintBox>
+    && LaidOutContainer<Panel, Control, Panel, BitBtn, Label, Edit, PaintBox>
+    && LaidOutControl<Panel, Font> && LaidOutControl<BitBtn, Font> && LaidOutControl<Label, Font>
+    && LaidOutControl<Edit, Font> && LaidOutControl<PaintBox, Font>
+    && requires(Form& form, Label& label, BitBtn& button, Edit& field, Control* control, const std::string& text,
+                int pixels, bool value, const Picture& picture, const Font& font) {
+    { form.SetName(text) } -> std::same_as<void>;
+    { form.SetFont(font) } -> std::same_as<void>;
+    { form.SetCaption(text) } -> std::same_as<void>;
+    { form.SetClientSize(pixels, pixels) } -> std::same_as<void>;
+    // The controls that Tab visits, in order; the first gets the focus at first.
+    { form.SetTabOrder({control, control}) } -> std::same_as<void>;
+    { label.SetFocusControl(control) } -> std::same_as<void>;
+    { label.SetWordWrap(value) } -> std::same_as<void>;
+    { button.SetCaption(text) } -> std::same_as<void>;
+    { button.SetGlyph(picture) } -> std::same_as<void>;
+    { field.SetText(text) } -> std::same_as<void>;
+};
+
+// Qt's uic builds the layout instead: it makes the controls as QObjects, sets their
+// properties by name through Qt's property system (the ...Stored concepts, fonts
+// through ControlFont) and uses Qt's own layouts, buddies and tab order.
+template <class T>
+concept UicLayout = requires { T::staticMetaObject; };
 
 } // namespace vcl

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "DialogKeys.h"
+#include "MenuKeys.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 // What every backend's form does alike, over its toolkit's controls: it finds the
-// status line and the picture by their roles, and carries out the dialog keys. The
-// backend's TForm derives from it with its own types and answers the four questions
-// below about its controls; the rest is toolkit work.
+// status line and the picture by their roles, carries out the dialog keys and the
+// menu keys, and finds Tab's way through a tab order, for the backends that read
+// the keys themselves. The backend's TForm derives from it with its own types and
+// answers the four questions below about its controls; the rest is toolkit work.
 //
 // Control is the toolkit's base of every control; Button, Label and PaintBox are the
 // backend's TBitBtn, TLabel and TPaintBox, with the members that ComponentInterface.h
@@ -68,6 +71,52 @@ protected:
         else if (action->What == DialogAction::Kind::Focus)
             FocusByAccessKey(*all[std::size_t(action->Control)]);
         return true;
+    }
+
+    // What a menu key does (MenuKeyActionOf): calls the shortcut, or asks the
+    // picture for its menu, unless a field has the focus, which has a menu of its
+    // own; false when the key does nothing here.
+    bool ActOnMenuKey(const MenuKeyPress& press, const TShortCutEvent& shortCut, bool fieldFocused)
+    {
+        const MenuKeyAction action = MenuKeyActionOf(press);
+        switch (action.What) {
+        case MenuKeyAction::Kind::ShortCut:
+            return shortCut && shortCut(action.Key, action.Shift);
+        case MenuKeyAction::Kind::Menu:
+            if (PaintBox* picture = Picture(); picture && !fieldFocused) {
+                picture->ContextPopup();
+                return true;
+            }
+            return false;
+        case MenuKeyAction::Kind::Nothing:
+            break;
+        }
+        return false;
+    }
+
+    // The first usable control of a tab order; null when none is.
+    Control* FirstTabStop(const std::vector<Control*>& order) const
+    {
+        const auto first = std::find_if(order.begin(), order.end(), [this](const Control* c) { return Usable(*c); });
+        return first == order.end() ? nullptr : *first;
+    }
+
+    // The usable control that Tab (or Shift+Tab, backwards) moves the focus to
+    // through a tab order, wrapping; from a focus outside it (the form itself), the
+    // first one (or the last). Null when none is usable.
+    Control* NextTabStop(const std::vector<Control*>& order, bool backwards) const
+    {
+        std::vector<Control*> stops;
+        std::copy_if(order.begin(), order.end(), std::back_inserter(stops),
+                     [this](const Control* c) { return Usable(*c); });
+        if (stops.empty())
+            return nullptr;
+        const std::size_t count = stops.size();
+        const auto at = std::find(stops.begin(), stops.end(), FocusedControl());
+        if (at == stops.end())
+            return backwards ? stops.back() : stops.front();
+        const std::size_t index = std::size_t(at - stops.begin());
+        return stops[(index + (backwards ? count - 1 : 1)) % count];
     }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Point.h"
+
 #include <functional>
 
 // The classes of events for the backends whose events are TNotifyEvent members
@@ -14,6 +16,8 @@ public:
 class TComponent : public TObject {};
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+// Asked for a control's menu at that point (TPoint).
+using TContextPopupEvent = std::function<void(TObject* Sender, TPoint at)>;
 
 // Connects a control's event (a TNotifyEvent member) to a handler of the receiver:
 // Bind(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick).

@@ -20,8 +20,10 @@ public:
     // next paint, or at the next Present().
     TCanvas& Canvas();
 
-    // Shows what has been drawn so far, straight away, even while the caller holds the
-    // event thread; at most once per KeptCanvas::PresentInterval.
+    // Shows what has been drawn so far, at most once per KeptCanvas::PresentInterval:
+    // on a desktop straight away, even while the caller holds the event thread; in a
+    // browser with the next frame, since a page shows nothing before the handler at
+    // hand returns (PaintNow).
     void Present();
 
     // Exactly what the paint box shows, in device pixels: the canvas, and the
@@ -48,7 +50,8 @@ private:
     virtual PixelSurface::Pixel Background() const = 0;
     // Asks for a paint of the whole box at the toolkit's next chance.
     virtual void Invalidate() = 0;
-    // Paints the whole box now, before returning.
+    // Paints the whole box now, before returning, where the toolkit can; a page asks
+    // for the next frame's paint instead.
     virtual void PaintNow() = 0;
 
     KeptCanvas kept_;

@@ -74,7 +74,7 @@ PictureMenu::PictureMenu(TPaintBox& picture)
         connect(action, &QAction::triggered, this, [this, command] { CallEventHandler([=, this] { commands_.Run(command); }); });
         actions_[command] = action;
     }
-    connect(&Picture(), &TPaintBox::OnContextPopup, this, [this](TObject*, const QPoint& at) { menu_->popup(at); });
+    connect(&Picture(), &TPaintBox::OnContextPopup, this, [this](TObject*, TPoint at) { menu_->popup({at.X, at.Y}); });
     UpdateEntries();
 }
 

@@ -29,7 +29,7 @@ PictureMenu::PictureMenu(TPaintBox& picture)
 {
     kolbrin_menu_init();
     Live().insert(this);
-    Picture().OnContextPopup = [this](TObject*, int x, int y) { Popup(x, y); };
+    Picture().OnContextPopup = [this](TObject*, TPoint at) { Popup(at.X, at.Y); };
     Window()->OnShortCut = [this](char key, bool shift) { return HandleKey(key, shift); };
 }
 

@@ -65,7 +65,7 @@ ClipboardItem Dib(const PixelSurface& picture)
 PictureMenu::PictureMenu(TPaintBox& picture)
     : PictureMenuBase(picture)
 {
-    Picture().OnContextPopup = [this](TObject*, POINT screen) { Popup(screen); };
+    Picture().OnContextPopup = [this](TObject*, TPoint at) { Popup({at.X, at.Y}); };
     Window()->OnShortCut = [this](char key, bool shift) { return HandleKey(key, shift); };
 }
 

@@ -137,8 +137,9 @@ class Writer:
 
 
 def main(argv, cpp_font, usage):
-    """A generator's command line: LAYOUT.ui OUTPUT.h; a refusal ends it with a
-    message and exit code 1."""
+    """A generator's command line: LAYOUT.ui OUTPUT.h. The layout is read and checked
+    by the shared reader (read_layout.py); what it refuses, and what the generator's
+    cpp_font refuses, end it with a message and exit code 1."""
     generator = os.path.basename(argv[0])
     if len(argv) != 3:
         print(usage, file=sys.stderr)

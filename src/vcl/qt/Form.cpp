@@ -136,5 +136,5 @@ void TForm::contextMenuEvent(QContextMenuEvent* event)
     if (event->reason() != QContextMenuEvent::Keyboard)
         return;
     if (TPaintBox* picture = Picture())
-        picture->ContextPopup(picture->mapToGlobal(QPoint(0, 0)));
+        picture->ContextPopup();
 }

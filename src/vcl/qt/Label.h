@@ -2,6 +2,7 @@
 
 #include "Classes.h"
 #include "ControlFont.h"
+#include "LabelBase.h"
 
 #include <QLabel>
 
@@ -12,7 +13,7 @@
 // keeps its stored size and wraps words if told to. A caption that would not fit,
 // because the system lacks the font the layout was made with and another, wider one
 // stands in, is shown a pixel or more smaller until it does.
-class TLabel : public QLabel {
+class TLabel : public QLabel, public TLabelBase {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
@@ -38,16 +39,11 @@ public:
     // The control that the access key focuses: Qt's buddy.
     QWidget* FocusControl() const { return buddy(); }
 
-    // A label whose captions tell how things stand, offered to assistive technology
-    // as the window's status line: Qt reports each new caption as a change of its
-    // name, which screen readers present for a status line wherever the focus is.
-    bool Announced() const { return announced_; }
-    void SetAnnounced(bool value) { announced_ = value; }
+    // An announced label is offered to assistive technology as the window's status
+    // line: Qt reports each new caption as a change of its name, which screen
+    // readers present for a status line wherever the focus is. A link is offered as
+    // a link that can be pressed (Accessible.cpp).
 
-    // A label that opens something when clicked, offered to assistive technology as
-    // a link that can be pressed.
-    bool Link() const { return link_; }
-    void SetLink(bool value) { link_ = value; }
     // A click as the mouse gives it.
     void Click();
 
@@ -71,8 +67,6 @@ private:
     void FitText();
 
     bool autoSize_ = true;
-    bool announced_ = false;
-    bool link_ = false;
     int fontHeight_ = 0; // as stored; 0 while the label takes its parent's
     bool fitting_ = false;
 };

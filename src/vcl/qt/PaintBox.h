@@ -2,6 +2,7 @@
 
 #include "Classes.h"
 #include "PaintBoxBase.h"
+#include "Point.h"
 
 #include <QWidget>
 
@@ -22,10 +23,12 @@ public:
     void SetAccessibleDescription(const std::string& text);
 
     // Asks for the menu at that point of the screen.
-    void ContextPopup(const QPoint& globalPos) { emit OnContextPopup(this, globalPos); }
+    void ContextPopup(const QPoint& globalPos) { emit OnContextPopup(this, {globalPos.x(), globalPos.y()}); }
+    // Asks for the menu at the box's top left corner, as for the menu key.
+    void ContextPopup() { ContextPopup(mapToGlobal(QPoint(0, 0))); }
 
 signals:
-    void OnContextPopup(TObject* Sender, const QPoint& globalPos);
+    void OnContextPopup(TObject* Sender, TPoint at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,7 +1,5 @@
 #include "Panel.h"
 
-#include "PanelInsets.h"
-
 #include <QPainter>
 
 namespace {
@@ -23,35 +21,12 @@ void DrawBevel(QPainter& painter, const QRect& r, TPanel::TBevelCut cut, const Q
     painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-PanelInsets Insets(TPanel::TBevelCut outer, int borderWidth, TPanel::TBevelCut inner)
-{
-    return PanelInsetsOf(outer != TPanel::bvNone, borderWidth, inner != TPanel::bvNone);
-}
-
 } // namespace
 
 TPanel::TPanel(QWidget* parent)
     : QWidget(parent)
 {
-    UpdateMargins();
-}
-
-void TPanel::SetBevelOuter(TBevelCut cut)
-{
-    bevelOuter_ = cut;
-    UpdateMargins();
-}
-
-void TPanel::SetBevelInner(TBevelCut cut)
-{
-    bevelInner_ = cut;
-    UpdateMargins();
-}
-
-void TPanel::SetBorderWidth(int width)
-{
-    borderWidth_ = width;
-    UpdateMargins();
+    BevelsChanged();
 }
 
 void TPanel::SetCaption(const QString& caption)
@@ -60,9 +35,9 @@ void TPanel::SetCaption(const QString& caption)
     update();
 }
 
-void TPanel::UpdateMargins()
+void TPanel::BevelsChanged()
 {
-    const int inset = Insets(bevelOuter_, borderWidth_, bevelInner_).Content;
+    const int inset = Insets().Content;
     setContentsMargins(inset, inset, inset, inset);
     update();
 }
@@ -71,10 +46,10 @@ void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect r = rect();
-    DrawBevel(painter, r, bevelOuter_, palette());
-    const int innerOffset = Insets(bevelOuter_, borderWidth_, bevelInner_).InnerBevel;
+    DrawBevel(painter, r, BevelOuter(), palette());
+    const int innerOffset = Insets().InnerBevel;
     r.adjust(innerOffset, innerOffset, -innerOffset, -innerOffset);
-    DrawBevel(painter, r, bevelInner_, palette());
+    DrawBevel(painter, r, BevelInner(), palette());
     if (!caption_.isEmpty()) {
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(font());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControlFont.h"
+#include "PanelBase.h"
 
 #include <QWidget>
 
@@ -9,7 +10,7 @@
 // A panel: a plain area with an outer and an inner bevel, the border width between
 // them, and an optional caption in its centre. Child layouts start inside the
 // bevels and the border.
-class TPanel : public QWidget {
+class TPanel : public QWidget, public TPanelBase {
     Q_OBJECT
     Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
@@ -19,17 +20,8 @@ class TPanel : public QWidget {
     Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor)
 
 public:
-    enum TBevelCut { bvNone, bvLowered, bvRaised };
-    Q_ENUM(TBevelCut)
-
     explicit TPanel(QWidget* parent = nullptr);
 
-    TBevelCut BevelOuter() const { return bevelOuter_; }
-    void SetBevelOuter(TBevelCut cut);
-    TBevelCut BevelInner() const { return bevelInner_; }
-    void SetBevelInner(TBevelCut cut);
-    int BorderWidth() const { return borderWidth_; }
-    void SetBorderWidth(int width);
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     void SetCaption(const std::string& caption) { SetCaption(QString::fromStdString(caption)); }
@@ -45,10 +37,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void UpdateMargins();
-
-    TBevelCut bevelOuter_ = bvRaised;
-    TBevelCut bevelInner_ = bvNone;
-    int borderWidth_ = 0;
+    void BevelsChanged() override;
     QString caption_;
 };

@@ -1,4 +1,4 @@
 #pragma once
 
-// Events are TNotifyEvent members, as in the Win32 backend.
+// Events are TNotifyEvent members, as on the baseline (ComponentInterface.h).
 #include "NotifyEvents.h"

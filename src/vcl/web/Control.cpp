@@ -1,29 +1,16 @@
 #include "Control.h"
 
 #include "AccessKeys.h"
+#include "ControlRegistry.h"
 #include "Dom.h"
-
-#include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
-std::unordered_map<int, TControl*>& Registry()
-{
-    static std::unordered_map<int, TControl*> controls;
-    return controls;
-}
+using Registry = TControlRegistry<int, TControl>;
 
 std::string Px(int pixels)
 {
     return std::to_string(pixels) + "px";
-}
-
-// The length of the UTF-8 character that starts with `lead`.
-std::size_t CharacterLength(unsigned char lead)
-{
-    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
 } // namespace
@@ -33,21 +20,20 @@ TControl::TControl(TWinControl* parent, std::string name, const char* tag)
       name_(std::move(name)),
       parent_(parent)
 {
-    Registry()[handle_] = this;
+    Registry::Add(handle_, this);
     if (parent)
         font_ = parent->Font();
 }
 
 TControl::~TControl()
 {
-    Registry().erase(handle_);
+    Registry::Remove(handle_);
     kolbrin_dom_remove(handle_);
 }
 
 TControl* TControl::FromHandle(int handle)
 {
-    const auto found = Registry().find(handle);
-    return found == Registry().end() ? nullptr : found->second;
+    return Registry::Find(handle);
 }
 
 void TControl::SetName(std::string name)
@@ -58,10 +44,7 @@ void TControl::SetName(std::string name)
 
 TControl& TControl::TopLevel()
 {
-    TControl* control = this;
-    while (control->parent_)
-        control = control->parent_;
-    return *control;
+    return TopLevelOf(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -77,7 +60,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     Resized();
 }
 
-TControl::TPoint TControl::PageOrigin() const
+TPoint TControl::PageOrigin() const
 {
     TPoint origin;
     for (const TControl* control = this; control; control = control->parent_) {
@@ -133,21 +116,8 @@ void TControl::Attribute(const char* name, const char* value)
 
 void TControl::ShowCaption(const std::string& caption, bool marksAccessKey)
 {
-    const std::string_view text = caption;
-    for (std::size_t i = 0; marksAccessKey && i + 1 < text.size(); ++i) {
-        if (text[i] != '&')
-            continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        const std::size_t length = CharacterLength(static_cast<unsigned char>(text[i + 1]));
-        const std::string key(text.substr(i + 1, length));
-        Dom::Text(handle_, CaptionText(text.substr(0, i), true), key,
-                  CaptionText(text.substr(std::min(text.size(), i + 1 + length)), true));
-        return;
-    }
-    Dom::Text(handle_, CaptionText(text, marksAccessKey));
+    const AccessKeyParts parts = marksAccessKey ? SplitAtAccessKey(caption) : AccessKeyParts{caption, "", ""};
+    Dom::Text(handle_, parts.Before, parts.Key, parts.After);
 }
 
 void TControl::Retag(const char* tag)
@@ -155,23 +125,14 @@ void TControl::Retag(const char* tag)
     Dom::Retag(handle_, tag);
 }
 
-void TWinControl::SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items)
-{
-    orientation_ = orientation;
-    layout_ = std::move(items);
-    Resized();
-}
-
 void TWinControl::Resized()
 {
-    if (layout_.empty())
+    const std::vector<TLayoutItem>& items = LayoutItems();
+    if (items.empty())
         return;
     const int inset = LayoutInset();
-    std::vector<BoxItemLimits> limits;
-    for (const TLayoutItem& item : layout_)
-        limits.push_back(item.Limits);
     const std::vector<TBounds> places =
-        PlaceInBox(orientation_ == Horizontal, {inset, inset, Width() - 2 * inset, Height() - 2 * inset}, limits);
-    for (std::size_t i = 0; i < layout_.size(); ++i)
-        layout_[i].Control->SetBounds(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
+        LayoutPlaces({inset, inset, Width() - 2 * inset, Height() - 2 * inset}, [](int limit) { return limit; });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i].Control->SetBounds(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "BoxLayout.h"
+#include "BoxLayoutOwner.h"
 #include "ChildControls.h"
 #include "Classes.h"
+#include "ControlCursor.h"
 #include "Font.h"
+#include "Point.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +13,6 @@
 #include <vector>
 
 class TWinControl;
-
-// The mouse cursor over one control, when the application is not busy.
-enum class TControlCursor { Default, HandPoint };
 
 // A control: one DOM element inside its parent's, whose id is the control's name,
 // placed absolutely in CSS pixels (the layout's pixels). A later control lies over
@@ -36,10 +35,6 @@ public:
 
     // Left, top, width and height in CSS pixels within the parent.
     void SetBounds(int left, int top, int width, int height);
-    struct TPoint {
-        int X = 0;
-        int Y = 0;
-    };
     // The top left corner in CSS pixels of the page.
     TPoint PageOrigin() const;
     int Left() const { return left_; }
@@ -95,19 +90,11 @@ private:
     int height_ = 0;
 };
 
-// A control that holds others, placed by their stored bounds or by a box layout:
-// a row or column, inside the container's insets, in which each takes a share of
-// the length between its minimum and maximum (ShareLength) and the whole breadth.
-class TWinControl : public TControl, public TChildControls<TWinControl, TControl> {
-public:
-    enum TOrientation { Horizontal, Vertical };
-    struct TLayoutItem {
-        TControl* Control;
-        BoxItemLimits Limits;
-    };
-
-    void SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items);
-
+// A control that holds others, placed by their stored bounds or by a box layout
+// inside the container's insets (TBoxLayoutOwner).
+class TWinControl : public TControl,
+                    public TChildControls<TWinControl, TControl>,
+                    public TBoxLayoutOwner<TControl> {
 protected:
     using TControl::TControl;
 
@@ -116,6 +103,5 @@ protected:
     void Resized() override;
 
 private:
-    TOrientation orientation_ = Horizontal;
-    std::vector<TLayoutItem> layout_;
+    void BoxLayoutSet() override { Resized(); }
 };

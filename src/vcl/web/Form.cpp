@@ -7,7 +7,6 @@
 #include "Label.h"
 #include "PaintBox.h"
 
-#include <algorithm>
 
 namespace {
 TForm* shownForm = nullptr;
@@ -59,10 +58,8 @@ void TForm::Show()
     shownForm = this;
     SetVisible(true);
     FitWindow();
-    const auto first = std::find_if(tabOrder_.begin(), tabOrder_.end(),
-                                    [this](const TControl* control) { return Usable(*control); });
-    if (first != tabOrder_.end())
-        Focus(**first);
+    if (TControl* first = FirstTabStop(tabOrder_))
+        Focus(*first);
     else
         kolbrin_dom_focus(Handle(), false);
 }
@@ -80,23 +77,22 @@ void TForm::FitWindow()
 bool TForm::KeyDown(WebKey key, char32_t character, unsigned modifiers)
 {
     const bool shift = modifiers & ModShift, ctrl = modifiers & ModCtrl, alt = modifiers & ModAlt;
-    if (modifiers & ModMeta)
-        return false;
-    if (key == WebKey::Character && ctrl && !alt) {
-        const char32_t capital = AccessKeyFolded(character);
-        return capital >= U'A' && capital <= U'Z' && OnShortCut && OnShortCut(char(capital), shift);
-    }
-    // A field has a menu of its own for these keys: the browser's.
-    const bool menuKey = (key == WebKey::ContextMenu && !modifiers) || (key == WebKey::F10 && modifiers == ModShift);
-    if (menuKey) {
-        TPaintBox* picture = Picture();
-        if (!picture || dynamic_cast<TEdit*>(FocusedControl()))
-            return false;
-        picture->ContextPopup();
+    MenuKeyPress press{MenuKeyPress::Key::Other, character, shift, ctrl, alt, bool(modifiers & ModMeta)};
+    if (key == WebKey::Character)
+        press.Which = MenuKeyPress::Key::Character;
+    else if (key == WebKey::ContextMenu)
+        press.Which = MenuKeyPress::Key::MenuKey;
+    else if (key == WebKey::F10)
+        press.Which = MenuKeyPress::Key::F10;
+    // A field has a menu of its own for the menu keys: the browser's.
+    if (ActOnMenuKey(press, OnShortCut, dynamic_cast<TEdit*>(FocusedControl())))
         return true;
-    }
+    // Cmd's combinations are the system's and the browser's, Cmd+Tab and Cmd+Enter too.
+    if (press.Meta)
+        return false;
     if (key == WebKey::Tab && !ctrl && !alt) {
-        Tab(shift);
+        if (TControl* next = NextTabStop(tabOrder_, shift))
+            Focus(*next);
         return true;
     }
     if (ctrl)
@@ -120,23 +116,6 @@ bool TForm::KeyDown(WebKey key, char32_t character, unsigned modifiers)
     }
 }
 
-void TForm::Tab(bool backwards)
-{
-    std::vector<TControl*> stops;
-    std::copy_if(tabOrder_.begin(), tabOrder_.end(), std::back_inserter(stops),
-                 [this](const TControl* control) { return Usable(*control); });
-    if (stops.empty())
-        return;
-    const auto at = std::find(stops.begin(), stops.end(), FocusedControl());
-    const int count = int(stops.size());
-    int next;
-    if (at == stops.end())
-        next = backwards ? count - 1 : 0;
-    else
-        next = (int(at - stops.begin()) + (backwards ? count - 1 : 1)) % count;
-    Focus(*stops[std::size_t(next)]);
-}
-
 void TForm::Focus(TControl& control)
 {
     // A field takes the focus with its whole text selected, also when it had it already.
@@ -144,13 +123,6 @@ void TForm::Focus(TControl& control)
         field->SetFocus();
     else
         kolbrin_dom_focus(control.Handle(), false);
-}
-
-std::vector<TControl*> TForm::AllControls() const
-{
-    std::vector<TControl*> all;
-    ForEachControl([&](TControl* control) { all.push_back(control); });
-    return all;
 }
 
 TControl* TForm::FocusedControl() const

@@ -4,7 +4,6 @@
 #include "FormBase.h"
 #include "WebKey.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,6 @@ class TPaintBox;
 class TForm : public TWinControl, public TFormBase<TControl, TBitBtn, TLabel, TPaintBox> {
 public:
     enum TWindowState { wsNormal, wsMaximized };
-
-    // Ctrl with a capital letter, with Shift or not, pressed anywhere in the
-    // window: true when the key has done something, and so goes no further.
-    using TShortCutEvent = std::function<bool(char key, bool shift)>;
 
     explicit TForm(TComponent* Owner = nullptr);
     ~TForm() override;
@@ -63,12 +58,10 @@ public:
     static TForm* Shown();
 
 private:
-    std::vector<TControl*> AllControls() const override;
+    std::vector<TControl*> AllControls() const override { return AllInside(); }
     TControl* FocusedControl() const override;
     bool Usable(const TControl& control) const override;
     void FocusByAccessKey(TControl& control) override;
-    // Moves the focus to the next usable tab stop, or the one before.
-    void Tab(bool backwards);
     void Focus(TControl& control);
 
     std::vector<TControl*> tabOrder_;

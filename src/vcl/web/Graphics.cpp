@@ -1,12 +1,5 @@
 #include "Graphics.h"
 
-#include "Xpm.h"
-
-TPicture PictureFromXpm(const char* const* xpm)
-{
-    return TPicture(ReadXpm(xpm));
-}
-
 void ToCanvasPixels(const PixelSurface& surface, std::vector<std::uint32_t>& pixels)
 {
     const std::size_t count = std::size_t(surface.Width()) * std::size_t(surface.Height());

@@ -43,16 +43,14 @@ void TLabel::SetFocusControl(TControl* control)
     ShowText();
 }
 
-void TLabel::SetAnnounced(bool value)
+void TLabel::AnnouncedChanged()
 {
-    announced_ = value;
-    Attribute("aria-live", value ? "polite" : nullptr);
+    Attribute("aria-live", Announced() ? "polite" : nullptr);
 }
 
-void TLabel::SetLink(bool value)
+void TLabel::LinkChanged()
 {
-    link_ = value;
-    Attribute("role", value ? "link" : nullptr);
+    Attribute("role", Link() ? "link" : nullptr);
 }
 
 void TLabel::Clicked()

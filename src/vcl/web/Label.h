@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "LabelBase.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@
 // access key ("&" in the caption) moves the focus there and is underlined. With
 // AutoSize the label is as large as its caption; without it keeps its stored size
 // and wraps words if told to.
-class TLabel : public TControl {
+class TLabel : public TControl, public TLabelBase {
 public:
     TLabel(TWinControl* parent, std::string name);
 
@@ -28,24 +29,17 @@ public:
     TControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TControl* control);
 
-    // A label whose captions tell how things stand: screen readers announce each
-    // new caption wherever the focus is (aria-live).
-    void SetAnnounced(bool value);
-    bool Announced() const { return announced_; }
-
-    // A label that opens something when clicked, offered to screen readers as a link.
-    bool Link() const { return link_; }
-    void SetLink(bool value);
-
     void Clicked() override;
 
 private:
+    // Screen readers announce an announced label's each new caption wherever the
+    // focus is (aria-live); a link is offered to them as a link.
+    void AnnouncedChanged() override;
+    void LinkChanged() override;
     void ShowText();
 
     std::string caption_;
     bool autoSize_ = true;
     bool wordWrap_ = false;
-    bool announced_ = false;
-    bool link_ = false;
     TControl* focusControl_ = nullptr;
 };

@@ -3,20 +3,16 @@
 #include "Control.h"
 #include "PaintBoxBase.h"
 
-#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// Asked for a control's menu at that point of the viewport, in CSS pixels.
-using TContextPopupEvent = std::function<void(TObject* Sender, int x, int y)>;
 
 // A drawing area, a <canvas role="img"> whose canvas is kept (TPaintBoxBase) and
 // shown one to one in device pixels: its width and height are the box's CSS size
 // times devicePixelRatio, its CSS size those over the ratio, and it starts on a
 // whole device pixel, the next one where the box's edge falls between two (else
 // Chromium resamples it). A right click, and the menu key through the form, ask for
-// its menu (OnContextPopup).
+// its menu (OnContextPopup, at a point of the page in CSS pixels).
 class TPaintBox : public TControl, public TPaintBoxBase {
 public:
     TPaintBox(TWinControl* parent, std::string name);

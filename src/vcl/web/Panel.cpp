@@ -1,7 +1,6 @@
 #include "Panel.h"
 
 #include "Dom.h"
-#include "PanelInsets.h"
 
 namespace {
 
@@ -33,21 +32,8 @@ TPanel::~TPanel()
         kolbrin_dom_remove(innerBevel_);
 }
 
-void TPanel::SetBevelOuter(TBevelCut cut)
+void TPanel::BevelsChanged()
 {
-    bevelOuter_ = cut;
-    ShowBevels();
-}
-
-void TPanel::SetBevelInner(TBevelCut cut)
-{
-    bevelInner_ = cut;
-    ShowBevels();
-}
-
-void TPanel::SetBorderWidth(int width)
-{
-    borderWidth_ = width;
     ShowBevels();
     Resized();
 }
@@ -59,20 +45,19 @@ void TPanel::SetCaption(const std::string& caption)
 
 int TPanel::LayoutInset() const
 {
-    return PanelInsetsOf(bevelOuter_ != bvNone, borderWidth_, bevelInner_ != bvNone).Content;
+    return Insets().Content;
 }
 
 void TPanel::ShowBevels()
 {
-    Style("box-shadow", BevelShadow(bevelOuter_));
-    if (bevelInner_ == bvNone && !innerBevel_)
+    Style("box-shadow", BevelShadow(BevelOuter()));
+    if (BevelInner() == bvNone && !innerBevel_)
         return;
     if (!innerBevel_) {
         innerBevel_ = Dom::Create(Handle(), "div", "");
         Dom::Attribute(innerBevel_, "class", "bevel");
     }
-    const std::string at =
-        std::to_string(PanelInsetsOf(bevelOuter_ != bvNone, borderWidth_, true).InnerBevel) + "px";
+    const std::string at = std::to_string(Insets().InnerBevel) + "px";
     Dom::Style(innerBevel_, "inset", at);
-    Dom::Style(innerBevel_, "box-shadow", BevelShadow(bevelInner_));
+    Dom::Style(innerBevel_, "box-shadow", BevelShadow(BevelInner()));
 }

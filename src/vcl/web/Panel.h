@@ -1,32 +1,25 @@
 #pragma once
 
 #include "Control.h"
+#include "PanelBase.h"
 
 #include <string>
 
 // A panel: a plain <div> with an outer and an inner bevel (inset shadows), the
 // border width between them, and an optional caption in its centre. Its box layout
 // starts inside the bevels and the border.
-class TPanel : public TWinControl {
+class TPanel : public TWinControl, public TPanelBase {
 public:
-    enum TBevelCut { bvNone, bvLowered, bvRaised };
-
     TPanel(TWinControl* parent, std::string name);
     ~TPanel() override;
 
-    void SetBevelOuter(TBevelCut cut);
-    void SetBevelInner(TBevelCut cut);
-    void SetBorderWidth(int width);
     void SetCaption(const std::string& caption);
 
 protected:
     int LayoutInset() const override;
 
 private:
+    void BevelsChanged() override;
     void ShowBevels();
-
-    TBevelCut bevelOuter_ = bvRaised;
-    TBevelCut bevelInner_ = bvNone;
-    int borderWidth_ = 0;
     int innerBevel_ = 0; // the element of the inner bevel, once there is one
 };

@@ -4,9 +4,7 @@ through the web component layer (see ../layout/write_setup.py). Each control's f
 (TFont) names the face the Windows build shows first, then the layout's own family,
 for the browser's font stack.
 
-The layout is read and checked by the shared reader (read_layout.py); what it
-refuses, and a font the Windows build has no face for, end the generator with a
-message and exit code 1.
+A font the Windows build has no face for is refused like the rest (main).
 
 usage: generate-layout.py LAYOUT.ui OUTPUT.h
 """

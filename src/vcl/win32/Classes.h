@@ -1,4 +1,4 @@
 #pragma once
 
-// Events are TNotifyEvent members, as in the web backend.
+// Events are TNotifyEvent members, as on the baseline (ComponentInterface.h).
 #include "NotifyEvents.h"

@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include "Accessible.h"
+#include "ControlRegistry.h"
 #include "Face.h"
 #include "Wide.h"
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-const wchar_t* const ControlProperty = L"Kolbrin.Control";
+using Registry = TControlRegistry<HWND, TControl>;
 
 } // namespace
 
@@ -45,7 +46,7 @@ TControl::~TControl()
         return;
     // From here on the window's messages go to Windows' own handling, as this object
     // is already partly gone.
-    RemovePropW(handle_, ControlProperty);
+    Registry::Remove(handle_);
     if (standard_)
         RemoveWindowSubclass(handle_, SubclassProc, 0);
     DestroyWindow(handle_);
@@ -54,20 +55,12 @@ TControl::~TControl()
 void TControl::Attach(HWND window)
 {
     handle_ = window;
-    SetPropW(window, ControlProperty, this);
+    Registry::Add(window, this);
 }
 
 TControl* TControl::FromHandle(HWND window)
 {
-    return static_cast<TControl*>(GetPropW(window, ControlProperty));
-}
-
-const TControl& TControl::TopLevel() const
-{
-    const TControl* top = this;
-    while (top->parent_)
-        top = top->parent_;
-    return *top;
+    return Registry::Find(window);
 }
 
 int TControl::Scaled(int layoutPixels)
@@ -135,7 +128,7 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != WM_NCDESTROY)
         return DefaultProc(message, wParam, lParam);
     const LRESULT result = DefaultProc(message, wParam, lParam);
-    RemovePropW(handle_, ControlProperty);
+    Registry::Remove(handle_);
     if (standard_)
         RemoveWindowSubclass(handle_, SubclassProc, 0);
     handle_ = nullptr;
@@ -174,11 +167,9 @@ const wchar_t* TControl::OwnClass(const wchar_t* name, UINT style, HBRUSH backgr
     return name;
 }
 
-void TWinControl::SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items)
+void TWinControl::BoxLayoutSet()
 {
-    orientation_ = orientation;
-    layout_ = std::move(items);
-    for (const TLayoutItem& item : layout_)
+    for (const TLayoutItem& item : LayoutItems())
         item.Control->laidOut_ = true;
     Arrange();
 }
@@ -187,23 +178,17 @@ void TWinControl::Arrange()
 {
     // A minimised window has no client area; its controls keep their places (and
     // the paint box its picture) for when it comes back.
-    if (layout_.empty() || IsIconic(TopLevel().Handle()))
+    const std::vector<TLayoutItem>& items = LayoutItems();
+    if (items.empty() || IsIconic(TopLevel().Handle()))
         return;
     RECT area;
     GetClientRect(Handle(), &area);
     const int inset = LayoutInset();
     InflateRect(&area, -inset, -inset);
-    std::vector<BoxItemLimits> limits;
-    for (const TLayoutItem& item : layout_) {
-        const auto scaled = [this](int limit) {
-            return limit == BoxItemLimits::UnlimitedLength ? limit : Scaled(limit);
-        };
-        limits.push_back({scaled(item.Limits.Minimum), scaled(item.Limits.Maximum)});
-    }
     const TBounds inside{area.left, area.top, area.right - area.left, area.bottom - area.top};
-    const std::vector<TBounds> places = PlaceInBox(orientation_ == Horizontal, inside, limits);
-    for (std::size_t i = 0; i < layout_.size(); ++i)
-        SetWindowPos(layout_[i].Control->Handle(), nullptr, places[i].Left, places[i].Top, places[i].Width,
+    const std::vector<TBounds> places = LayoutPlaces(inside, [this](int limit) { return Scaled(limit); });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        SetWindowPos(items[i].Control->Handle(), nullptr, places[i].Left, places[i].Top, places[i].Width,
                      places[i].Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

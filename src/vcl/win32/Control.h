@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BoxLayout.h"
+#include "BoxLayoutOwner.h"
 #include "ChildControls.h"
 #include "Classes.h"
+#include "ControlCursor.h"
 #include "Font.h"
 
 #include <windows.h>
@@ -13,9 +14,6 @@
 #include <vector>
 
 class TWinControl;
-
-// The mouse cursor over one control, when the application is not busy.
-enum class TControlCursor { Default, HandPoint };
 
 // A control: one window of its parent, placed in layout pixels (at 96 dots per
 // inch) and shown at the form's resolution. A later control lies over an earlier
@@ -33,7 +31,7 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     TWinControl* Parent() const { return parent_; }
     // The top-level window the control is in: its form.
-    TControl& TopLevel() { return const_cast<TControl&>(std::as_const(*this).TopLevel()); }
+    TControl& TopLevel();
     const TControl& TopLevel() const;
 
     // Dots per inch of the screen the top-level window is on.
@@ -117,19 +115,12 @@ private:
     TControlCursor cursor_ = TControlCursor::Default;
 };
 
-// A control that holds others, placed by their stored bounds or by a box layout:
-// a row or column, inside the container's margins, in which each takes a share of
-// the length between its minimum and maximum and the whole breadth.
-class TWinControl : public TControl, public TChildControls<TWinControl, TControl> {
+// A control that holds others, placed by their stored bounds or by a box layout
+// inside the container's margins (TBoxLayoutOwner).
+class TWinControl : public TControl,
+                    public TChildControls<TWinControl, TControl>,
+                    public TBoxLayoutOwner<TControl> {
 public:
-    enum TOrientation { Horizontal, Vertical };
-    struct TLayoutItem {
-        TControl* Control;
-        BoxItemLimits Limits;
-    };
-
-    void SetBoxLayout(TOrientation orientation, std::vector<TLayoutItem> items);
-
     void ApplyDpi() override;
 
 protected:
@@ -142,6 +133,15 @@ protected:
     void Arrange();
 
 private:
-    TOrientation orientation_ = Horizontal;
-    std::vector<TLayoutItem> layout_;
+    void BoxLayoutSet() override;
 };
+
+inline TControl& TControl::TopLevel()
+{
+    return TopLevelOf<TControl>(*this);
+}
+
+inline const TControl& TControl::TopLevel() const
+{
+    return TopLevelOf<const TControl>(*this);
+}

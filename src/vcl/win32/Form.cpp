@@ -126,13 +126,6 @@ void TForm::Show()
     UpdateWindow(Handle());
 }
 
-std::vector<TControl*> TForm::AllControls() const
-{
-    std::vector<TControl*> all;
-    ForEachControl([&](TControl* control) { all.push_back(control); });
-    return all;
-}
-
 bool TForm::Usable(const TControl& control) const
 {
     return IsWindowVisible(control.Handle()) && IsWindowEnabled(control.Handle());
@@ -151,18 +144,19 @@ bool TForm::HandleMenuKeys(const MSG& message)
 {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return false;
-    const bool shift = Pressed(VK_SHIFT), control = Pressed(VK_CONTROL), alt = Pressed(VK_MENU);
-    if (control && !alt && message.wParam >= 'A' && message.wParam <= 'Z' && OnShortCut
-        && OnShortCut(char(message.wParam), shift))
-        return true;
-    // A field has a menu of its own for these keys.
-    const bool menuKey = (message.wParam == VK_APPS && !shift && !control && !alt)
-                         || (message.wParam == VK_F10 && shift && !control && !alt);
-    TPaintBox* picture = Picture();
-    if (!menuKey || !picture || dynamic_cast<TEdit*>(FromHandle(GetFocus())))
-        return false;
-    picture->ContextPopup();
-    return true;
+    // The key codes of the letters are their capitals. Windows keeps the Windows
+    // key's combinations for itself.
+    MenuKeyPress press;
+    if (message.wParam >= 'A' && message.wParam <= 'Z')
+        press = {MenuKeyPress::Key::Character, char32_t(message.wParam)};
+    else if (message.wParam == VK_APPS)
+        press.Which = MenuKeyPress::Key::MenuKey;
+    else if (message.wParam == VK_F10)
+        press.Which = MenuKeyPress::Key::F10;
+    press.Shift = Pressed(VK_SHIFT);
+    press.Ctrl = Pressed(VK_CONTROL);
+    press.Alt = Pressed(VK_MENU);
+    return ActOnMenuKey(press, OnShortCut, dynamic_cast<TEdit*>(FromHandle(GetFocus())));
 }
 
 bool TForm::HandleDialogKey(const MSG& message)
@@ -193,12 +187,8 @@ void TForm::GiveBackFocus()
 {
     HWND target = focusBeforeDeactivation_;
     if (!target || !IsWindow(target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
-        target = Handle();
-        for (TControl* stop : tabOrder_)
-            if (IsWindowVisible(stop->Handle()) && IsWindowEnabled(stop->Handle())) {
-                target = stop->Handle();
-                break;
-            }
+        const TControl* first = FirstTabStop(tabOrder_);
+        target = first ? first->Handle() : Handle();
     }
     restoringFocus_ = true;
     ::SetFocus(target);

@@ -3,7 +3,6 @@
 #include "Control.h"
 #include "FormBase.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,6 @@ class TPaintBox;
 class TForm : public TWinControl, public TFormBase<TControl, TBitBtn, TLabel, TPaintBox> {
 public:
     enum TWindowState { wsNormal, wsMaximized };
-
-    // Ctrl with a capital letter, with Shift or not, pressed anywhere in the
-    // window: true when the key has done something, and so goes no further.
-    using TShortCutEvent = std::function<bool(char key, bool shift)>;
 
     explicit TForm(TComponent* Owner = nullptr);
 
@@ -62,7 +57,7 @@ protected:
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    std::vector<TControl*> AllControls() const override;
+    std::vector<TControl*> AllControls() const override { return AllInside(); }
     TControl* FocusedControl() const override { return FromHandle(GetFocus()); }
     bool Usable(const TControl& control) const override;
     void FocusByAccessKey(TControl& control) override;

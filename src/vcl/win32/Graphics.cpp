@@ -1,25 +1,7 @@
 #include "Graphics.h"
 
-#include "Xpm.h"
-
 #include <algorithm>
 #include <vector>
-
-TPicture PictureFromXpm(const char* const* xpm)
-{
-    return TPicture(ReadXpm(xpm));
-}
-
-TPicture TPicture::Scaled(int width, int height) const
-{
-    PixelSurface scaled(width, height, 0);
-    if (Empty())
-        return TPicture(std::move(scaled));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            scaled.Set(x, y, surface_.At(x * surface_.Width() / width, y * surface_.Height() / height));
-    return TPicture(std::move(scaled));
-}
 
 HICON IconFromPicture(const TPicture& picture)
 {

@@ -28,7 +28,7 @@ void TLabel::SetCaption(const std::string& utf8)
     SetWindowTextW(Handle(), Wide(utf8).c_str());
     FitToCaption();
     RepaintWithOverlaps();
-    if (announced_)
+    if (Announced())
         AccessibleAnnotation::AnnounceChange(Handle());
 }
 
@@ -78,19 +78,17 @@ void TLabel::SetFocusControl(TControl* control)
     InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-void TLabel::SetAnnounced(bool value)
+void TLabel::AnnouncedChanged()
 {
-    announced_ = value;
-    if (announced_) {
+    if (Announced()) {
         AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::StatusLine);
         AccessibleAnnotation::MarkLive(Handle());
     }
 }
 
-void TLabel::SetLink(bool value)
+void TLabel::LinkChanged()
 {
-    link_ = value;
-    if (link_)
+    if (Link())
         AccessibleAnnotation::SetRole(Handle(), AccessibleAnnotation::Role::Link);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "LabelBase.h"
 
 #include <string>
 
@@ -8,7 +9,7 @@
 // shows the lower one's text around its own. Its access key ("&" in the caption)
 // moves the focus into its focus control. With AutoSize the label is as large as
 // its caption; without it keeps its stored size and wraps words if told to.
-class TLabel : public TControl {
+class TLabel : public TControl, public TLabelBase {
 public:
     TLabel(TWinControl* parent, std::string name);
 
@@ -32,21 +33,16 @@ public:
     TControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TControl* control);
 
-    // A label whose captions tell how things stand, offered to screen readers as the
-    // window's status line: they announce each new caption wherever the focus is.
-    void SetAnnounced(bool value);
-    bool Announced() const { return announced_; }
-
-    // A label that opens something when clicked, offered to screen readers as a link.
-    bool Link() const { return link_; }
-    void SetLink(bool value);
-
 protected:
     void Command(WORD code) override;
     void DrawItem(const DRAWITEMSTRUCT& item) override;
     void FontChanged() override;
 
 private:
+    // An announced label is offered to screen readers as the window's status line:
+    // they announce each new caption wherever the focus is; a link as a link.
+    void AnnouncedChanged() override;
+    void LinkChanged() override;
     std::wstring WideCaption() const;
     void PaintText(HDC dc, const RECT& area);
     void FitToCaption();
@@ -54,7 +50,5 @@ private:
 
     bool autoSize_ = true;
     bool wordWrap_ = false;
-    bool announced_ = false;
-    bool link_ = false;
     TControl* focusControl_ = nullptr;
 };

@@ -48,7 +48,7 @@ void TPaintBox::ContextPopup()
 void TPaintBox::ContextPopup(POINT screen)
 {
     if (OnContextPopup)
-        OnContextPopup(this, screen);
+        OnContextPopup(this, {screen.x, screen.y});
 }
 
 void TPaintBox::Paint(HDC dc, const RECT& dirty)

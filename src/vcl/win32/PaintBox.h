@@ -3,16 +3,12 @@
 #include "Control.h"
 #include "PaintBoxBase.h"
 
-#include <functional>
 #include <string>
-
-// Asked for a control's menu at that point of the screen.
-using TContextPopupEvent = std::function<void(TObject* Sender, POINT screen)>;
 
 // A drawing area whose canvas is kept (TPaintBoxBase), shown one to one in device
 // pixels, so the picture stays crisp at every resolution. A right click, and the
-// menu key through the form, ask for its menu (OnContextPopup), which whoever
-// offers one opens.
+// menu key through the form, ask for its menu (OnContextPopup, at a point of the
+// screen), which whoever offers one opens.
 class TPaintBox : public TControl, public TPaintBoxBase {
 public:
     TPaintBox(TWinControl* parent, std::string name);

@@ -1,17 +1,11 @@
 #include "Panel.h"
 
 #include "Face.h"
-#include "PanelInsets.h"
 #include "Wide.h"
 
 #include <algorithm>
 
 namespace {
-
-int BevelWidth(TPanel::TBevelCut cut)
-{
-    return cut == TPanel::bvNone ? 0 : 1;
-}
 
 // A bevel of `width` device pixels along the inside of `r`: light above and left
 // when raised, dark when lowered.
@@ -42,23 +36,8 @@ TPanel::TPanel(TWinControl* parent, std::string name)
 {
 }
 
-void TPanel::SetBevelOuter(TBevelCut cut)
+void TPanel::BevelsChanged()
 {
-    bevelOuter_ = cut;
-    Arrange();
-    InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TPanel::SetBevelInner(TBevelCut cut)
-{
-    bevelInner_ = cut;
-    Arrange();
-    InvalidateRect(Handle(), nullptr, TRUE);
-}
-
-void TPanel::SetBorderWidth(int width)
-{
-    borderWidth_ = width;
     Arrange();
     InvalidateRect(Handle(), nullptr, TRUE);
 }
@@ -72,7 +51,7 @@ void TPanel::SetCaption(const std::string& utf8)
 
 int TPanel::LayoutInset()
 {
-    return Scaled(BevelWidth(bevelOuter_) + borderWidth_ + BevelWidth(bevelInner_));
+    return Scaled(Insets().Content);
 }
 
 void TPanel::Paint(HDC dc)
@@ -81,10 +60,10 @@ void TPanel::Paint(HDC dc)
     GetClientRect(Handle(), &r);
     // Bevel lines are whole device pixels: one, and two from twice the layout's resolution on.
     const int line = std::max(1, int(Dpi()) / 96);
-    DrawBevel(dc, r, bevelOuter_, line);
-    const int innerOffset = Scaled(BevelWidth(bevelOuter_) + borderWidth_);
+    DrawBevel(dc, r, BevelOuter(), line);
+    const int innerOffset = Scaled(Insets().InnerBevel);
     InflateRect(&r, -innerOffset, -innerOffset);
-    DrawBevel(dc, r, bevelInner_, line);
+    DrawBevel(dc, r, BevelInner(), line);
 
     const std::wstring caption = WindowText(Handle());
     if (caption.empty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Control.h"
+#include "PanelBase.h"
 
 #include <string>
 
@@ -8,15 +9,10 @@
 // them, and an optional caption in its centre. Its box layout starts inside the
 // bevels and the border. Tab goes through its controls at its own place in the
 // form's order.
-class TPanel : public TWinControl {
+class TPanel : public TWinControl, public TPanelBase {
 public:
-    enum TBevelCut { bvNone, bvLowered, bvRaised };
-
     TPanel(TWinControl* parent, std::string name);
 
-    void SetBevelOuter(TBevelCut cut);
-    void SetBevelInner(TBevelCut cut);
-    void SetBorderWidth(int width);
     void SetCaption(const std::string& utf8);
 
 protected:
@@ -24,9 +20,6 @@ protected:
     int LayoutInset() override;
 
 private:
+    void BevelsChanged() override;
     void Paint(HDC dc);
-
-    TBevelCut bevelOuter_ = bvRaised;
-    TBevelCut bevelInner_ = bvNone;
-    int borderWidth_ = 0;
 };

@@ -3,9 +3,7 @@
 through the Win32 component layer (see ../layout/write_setup.py), each control's
 font (TFont) with Windows' faces.
 
-The layout is read and checked by the shared reader (read_layout.py); what it
-refuses, and a font the Windows build has no face for, end the generator with a
-message and exit code 1.
+A font the Windows build has no face for is refused like the rest (main).
 
 usage: generate-layout.py LAYOUT.ui OUTPUT.h
 """

@@ -65,4 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"without_a_key_every_ampersand_shows", "A && &B", false, "A && &B"}),
     [](const testing::TestParamInfo<TextCase>& row) { return row.param.name; });
 
+struct PartsCase {
+    const char* name;
+    const char* caption;
+    AccessKeyParts parts;
+};
+
+class SplitAtAccessKeyTest : public testing::TestWithParam<PartsCase> {};
+
+TEST_P(SplitAtAccessKeyTest, ShowsTheKeyApartAndTheRestAsItReads)
+{
+    const AccessKeyParts parts = SplitAtAccessKey(GetParam().caption);
+    EXPECT_EQ(parts.Before, GetParam().parts.Before);
+    EXPECT_EQ(parts.Key, GetParam().parts.Key);
+    EXPECT_EQ(parts.After, GetParam().parts.After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessKeys, SplitAtAccessKeyTest,
+    testing::Values(PartsCase{"first_letter", "&Zeilen:", {"", "Z", "eilen:"}},
+                    PartsCase{"inside_a_word", "Tei&ler", {"Tei", "l", "er"}},
+                    PartsCase{"doubled_ampersands_on_both_sides", "A && &B && C", {"A & ", "B", " & C"}},
+                    PartsCase{"two_byte_key_whole", "&übersicht", {"", "ü", "bersicht"}},
+                    PartsCase{"four_byte_key_whole", "&\U0001F600!", {"", "\U0001F600", "!"}},
+                    PartsCase{"only_the_first_mark_is_the_key", "&A&B", {"", "A", "B"}},
+                    PartsCase{"none", "A && B", {"A & B", "", ""}},
+                    PartsCase{"mark_at_the_end", "Ende&", {"Ende", "", ""}}),
+    [](const testing::TestParamInfo<PartsCase>& row) { return row.param.name; });
+
 } // namespace

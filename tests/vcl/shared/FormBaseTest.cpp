@@ -1,5 +1,6 @@
 // What every backend's form does over its controls: the status line and the picture
-// found by their roles, and the dialog keys carried out on the right control. The
+// found by their roles, the dialog keys and the menu keys carried out on the right
+// control, and Tab's way through the tab order. The
 // controls here are stand-ins that record what is done to them.
 
 #include "FormBase.h"
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,7 +42,9 @@ struct Label : Control {
 
 struct PaintBox : Control {
     bool Picture() const { return picture; }
+    void ContextPopup() { ++menus; }
     bool picture = false;
+    int menus = 0;
 };
 
 class Form : public TFormBase<Control, Button, Label, PaintBox> {
@@ -53,6 +57,9 @@ public:
     }
 
     using TFormBase::ActOnDialogKey;
+    using TFormBase::ActOnMenuKey;
+    using TFormBase::FirstTabStop;
+    using TFormBase::NextTabStop;
     using TFormBase::Picture;
 
     Control* focused = nullptr;
@@ -175,6 +182,87 @@ TEST(FormBase, UnusableButtonsAreNotPressed)
     w.go.usable = false;
     EXPECT_TRUE(w.form.ActOnDialogKey({Key::Enter}));
     EXPECT_EQ(w.go.clicks, 0);
+}
+
+// A tab order of four controls; usable says which are, focused which has the
+// focus (-1: the form itself).
+struct TabCase {
+    const char* name;
+    std::vector<bool> usable;
+    int focused;
+    bool backwards;
+    int expected; // -1: none
+};
+
+class TabTest : public testing::TestWithParam<TabCase> {};
+
+TEST_P(TabTest, GoesToTheNextUsableStop)
+{
+    Form form;
+    std::vector<Control*> order;
+    for (bool usable : GetParam().usable) {
+        order.push_back(&form.Add<Control>());
+        order.back()->usable = usable;
+    }
+    form.focused = GetParam().focused < 0 ? nullptr : order[std::size_t(GetParam().focused)];
+    Control* const next = form.NextTabStop(order, GetParam().backwards);
+    EXPECT_EQ(next, GetParam().expected < 0 ? nullptr : order[std::size_t(GetParam().expected)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FormBase, TabTest,
+    testing::Values(TabCase{"forward", {true, true, true, true}, 1, false, 2},
+                    TabCase{"backward", {true, true, true, true}, 2, true, 1},
+                    TabCase{"forward_wraps", {true, true, true, true}, 3, false, 0},
+                    TabCase{"backward_wraps", {true, true, true, true}, 0, true, 3},
+                    TabCase{"skips_unusable", {true, false, false, true}, 0, false, 3},
+                    TabCase{"skips_unusable_backward", {true, false, false, true}, 3, true, 0},
+                    TabCase{"from_the_form_to_the_first", {false, true, true, true}, -1, false, 1},
+                    TabCase{"from_the_form_back_to_the_last", {true, true, true, false}, -1, true, 2},
+                    TabCase{"from_an_unusable_control", {true, false, true, true}, 1, false, 0},
+                    TabCase{"only_one_usable", {false, true, false, false}, 1, true, 1},
+                    TabCase{"none_usable", {false, false, false, false}, -1, false, -1}),
+    [](const testing::TestParamInfo<TabCase>& row) { return row.param.name; });
+
+TEST(FormBase, FirstTabStopIsTheFirstUsable)
+{
+    Form form;
+    Control& hidden = form.Add<Control>();
+    Control& shown = form.Add<Control>();
+    hidden.usable = false;
+    EXPECT_EQ(form.FirstTabStop({&hidden, &shown}), &shown);
+    shown.usable = false;
+    EXPECT_EQ(form.FirstTabStop({&hidden, &shown}), nullptr);
+}
+
+TEST(FormBase, AShortcutGoesToTheHandlerWhichSaysWhetherItActed)
+{
+    Form form;
+    std::vector<std::pair<char, bool>> calls;
+    bool acts = true;
+    const TShortCutEvent handler = [&](char key, bool shift) {
+        calls.emplace_back(key, shift);
+        return acts;
+    };
+    EXPECT_TRUE(form.ActOnMenuKey({MenuKeyPress::Key::Character, U's', true, true}, handler, false));
+    acts = false;
+    EXPECT_FALSE(form.ActOnMenuKey({MenuKeyPress::Key::Character, U'c', false, true}, handler, false));
+    EXPECT_EQ(calls, (std::vector<std::pair<char, bool>>{{'S', true}, {'C', false}}));
+    EXPECT_FALSE(form.ActOnMenuKey({MenuKeyPress::Key::Character, U's', false, true}, nullptr, false));
+}
+
+TEST(FormBase, TheMenuKeysAskThePictureUnlessAFieldHasTheFocus)
+{
+    Form form;
+    const MenuKeyPress menuKey{MenuKeyPress::Key::MenuKey};
+    EXPECT_FALSE(form.ActOnMenuKey(menuKey, nullptr, false));
+    PaintBox& picture = form.Add<PaintBox>();
+    picture.picture = true;
+    EXPECT_TRUE(form.ActOnMenuKey(menuKey, nullptr, false));
+    EXPECT_TRUE(form.ActOnMenuKey({MenuKeyPress::Key::F10, 0, true}, nullptr, false));
+    EXPECT_FALSE(form.ActOnMenuKey(menuKey, nullptr, true));
+    EXPECT_FALSE(form.ActOnMenuKey({MenuKeyPress::Key::Character, U'a'}, nullptr, false));
+    EXPECT_EQ(picture.menus, 2);
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST_F(KeysTest, ShortcutsReachTheFormAndTakeTheDefaultWhenHandled)
 TEST_F(KeysTest, TheMenuKeysAskThePictureForItsMenuWhereNoFieldTakesThem)
 {
     int asked = 0;
-    form->Bild->OnContextPopup = [&](TObject* sender, int, int) {
+    form->Bild->OnContextPopup = [&](TObject* sender, TPoint) {
         EXPECT_EQ(sender, form->Bild);
         ++asked;
     };
@@ -170,7 +170,9 @@ TEST_F(KeysTest, TheMenuKeysAskThePictureForItsMenuWhereNoFieldTakesThem)
 TEST_F(KeysTest, ARightClickOnThePictureAsksForItsMenuThere)
 {
     std::string at;
-    form->Bild->OnContextPopup = [&](TObject*, int x, int y) { at = std::to_string(x) + "," + std::to_string(y); };
+    form->Bild->OnContextPopup = [&](TObject*, TPoint point) {
+        at = std::to_string(point.X) + "," + std::to_string(point.Y);
+    };
     EXPECT_EQ(Eval("(function() { var event = new window.MouseEvent('contextmenu', {clientX: 300, clientY: 40,"
                    " bubbles: true, cancelable: true}); document.getElementById('Bild').dispatchEvent(event);"
                    " return event.defaultPrevented; })()"),

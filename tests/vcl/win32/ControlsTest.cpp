@@ -56,6 +56,53 @@ TEST_F(Win32Controls, TabFollowsTheStoredOrder)
               (std::vector<HWND>{last->Handle(), button->Handle(), inner->Handle(), first->Handle()}));
 }
 
+// setupUi sets a font only where the layout gives a control another one than its
+// parent's, so each control starts with its parent's.
+TEST_F(Win32Controls, AChildStartsWithItsParentsFont)
+{
+    form.SetFont(TFont{L"Arial", 13, true, false, TColor{0x0000FF}});
+    auto* panel = form.Add<TPanel>("panel");
+    auto* label = panel->Add<TLabel>("label");
+    for (const TControl* control : {static_cast<TControl*>(panel), static_cast<TControl*>(label)}) {
+        EXPECT_EQ(control->Font().Family, L"Arial");
+        EXPECT_EQ(control->Font().Height, 13);
+        EXPECT_TRUE(control->Font().Bold);
+        EXPECT_EQ(control->Font().Color, TColor{0x0000FF});
+    }
+}
+
+// The box layout starts inside the panel's bevels and its border: here one layout
+// pixel of each bevel and four of border.
+TEST_F(Win32Controls, APanelsBoxLayoutStartsInsideItsBevelsAndBorder)
+{
+    auto* panel = form.Add<TPanel>("panel");
+    auto* field = panel->Add<TEdit>("field");
+    panel->SetBounds(0, 0, 100, 60);
+    panel->SetBorderWidth(4);
+    panel->SetBevelInner(TPanel::bvLowered);
+    panel->SetBoxLayout(TWinControl::Vertical, {{field, {0, BoxItemLimits::UnlimitedLength}}});
+    RECT place;
+    GetWindowRect(field->Handle(), &place);
+    MapWindowPoints(nullptr, panel->Handle(), reinterpret_cast<POINT*>(&place), 2);
+    const int inset = panel->Scaled(6);
+    EXPECT_EQ(place.left, inset);
+    EXPECT_EQ(place.top, inset);
+    EXPECT_EQ(place.right, panel->Scaled(100) - inset);
+    EXPECT_EQ(place.bottom, panel->Scaled(60) - inset);
+}
+
+TEST_F(Win32Controls, AWindowFindsItsControlOnlyWhileTheControlIsThere)
+{
+    HWND window = nullptr;
+    {
+        TForm other;
+        window = other.Handle();
+        EXPECT_EQ(TControl::FromHandle(window), &other);
+    }
+    EXPECT_EQ(TControl::FromHandle(window), nullptr);
+    EXPECT_EQ(TControl::FromHandle(GetDesktopWindow()), nullptr);
+}
+
 // A label over another shows the lower one's text around its own, so hiding the
 // lower one must paint the upper one again, also when asked as any control.
 TEST_F(Win32Controls, HidingALabelRepaintsTheLabelsOverIt)

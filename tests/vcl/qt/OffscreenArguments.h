@@ -4,7 +4,7 @@
 // components work without a display.
 struct OffscreenArguments {
     int argc = 3;
-    char program[10] = "vcl_tests";
+    char program[13] = "vcl_qt_tests";
     char option[10] = "-platform";
     char platform[10] = "offscreen";
     char* argv[4] = {program, option, platform, nullptr};
