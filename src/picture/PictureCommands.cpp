@@ -92,7 +92,6 @@ public:
         , writer_(facts, [this](const std::uint8_t* data, std::size_t size) { target_->Write(data, size); })
         , start_(toolkit_.Now())
     {
-        commands_.saving_ = true;
     }
 
     bool Step() override
@@ -151,14 +150,15 @@ void PictureCommands::SaveWhole()
     const fs::path file = toolkit_.AskSaveFile(WholeDialogTitle, StartFolder(), WholeTriangleFileName(facts));
     if (file.empty())
         return;
-    std::unique_ptr<SaveTarget> target;
+    std::unique_ptr<WholeSave> job;
     try {
-        target = toolkit_.OpenSave(file);
+        job = std::make_unique<WholeSave>(*this, facts, file, toolkit_.OpenSave(file));
     } catch (const EWriteError& e) {
         toolkit_.ShowStatus(NotSavedStatus(e.Reason(), Fits()));
         throw;
     }
-    toolkit_.Drive(std::make_unique<WholeSave>(*this, facts, file, std::move(target)));
+    saving_ = true;
+    toolkit_.Drive(std::move(job));
 }
 
 StatusMeasure PictureCommands::Fits() const
