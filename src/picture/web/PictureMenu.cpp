@@ -22,10 +22,6 @@ std::set<PictureMenu*>& Live()
 
 PictureMenu::PictureMenu(TPaintBox& picture)
     : PictureMenuBase(picture)
-    , page_(commands_, DownloadFolder,
-            {[](const std::string& name, const std::vector<std::uint8_t>& bytes) {
-                 kolbrin_download(name.c_str(), bytes.data(), bytes.size());
-             }})
 {
     kolbrin_menu_init();
     Live().insert(this);
@@ -63,20 +59,32 @@ void PictureMenu::Popup(int x, int y)
         if (entry.Key)
             entries += std::string(entry.Shift ? "Strg+Umschalt+" : "Strg+") + entry.Key;
     }
-    kolbrin_menu_open(Handle(), x, y, entries.c_str());
+    kolbrin_menu_open(Handle(), x, y, entries.data(), entries.size());
 }
 
 bool PictureMenu::HandleKey(char key, bool shift)
 {
     const std::optional<PictureCommand> command = commands_.CommandForKey(key, shift);
     if (command)
-        kolbrin_run_later(Handle(), int(*command));
+        Run(*command);
     return command.has_value();
 }
 
 void PictureMenu::Run(PictureCommand command)
 {
-    CallEventHandler([this, command] { page_.Run(command); });
+    CallEventHandler([this, command] { commands_.Run(command); });
+}
+
+bool PictureMenu::Step()
+{
+    bool more = false;
+    CallEventHandler([this, &more] { more = jobs_.Turn(); });
+    return more;
+}
+
+void PictureMenu::PageGoes()
+{
+    jobs_.Cancel();
 }
 
 void PictureMenu::CopyRefused()
@@ -84,20 +92,37 @@ void PictureMenu::CopyRefused()
     Window()->ShowStatus(CopyRefusedStatus);
 }
 
+// A page has no folders: the browser's downloads have their own place.
 std::filesystem::path PictureMenu::PicturesFolder() const
 {
-    return page_.Folder();
+    return {};
 }
 
 std::filesystem::path PictureMenu::HomeFolder() const
 {
-    return page_.Folder();
+    return {};
 }
 
 std::filesystem::path PictureMenu::AskSaveFile(const std::string&, const std::filesystem::path&, const std::string& name)
 {
     // The browser's own download handling asks where, or not, as its user set it.
-    return page_.Folder() / name;
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::unique_ptr<SaveTarget> PictureMenu::OpenSave(const std::filesystem::path& file)
+{
+    const std::u8string name = file.filename().u8string();
+    return std::make_unique<PageDownload>(
+        std::string(name.begin(), name.end()),
+        PageDownload::Page{kolbrin_download_part,
+                           [](const std::string& named) { kolbrin_download(named.data(), named.size()); },
+                           kolbrin_download_drop});
+}
+
+void PictureMenu::Drive(std::unique_ptr<PictureJob> job)
+{
+    jobs_.Start(std::move(job));
+    kolbrin_steps_start(Handle());
 }
 
 void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts)
@@ -119,6 +144,18 @@ EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_run(std::uintptr_t handle, int co
 {
     if (PictureMenu* menu = PictureMenu::FromHandle(handle))
         menu->Run(PictureCommand(command));
+}
+
+EMSCRIPTEN_KEEPALIVE int kolbrin_picture_menu_step(std::uintptr_t handle)
+{
+    PictureMenu* menu = PictureMenu::FromHandle(handle);
+    return menu && menu->Step();
+}
+
+EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_page_goes(std::uintptr_t handle)
+{
+    if (PictureMenu* menu = PictureMenu::FromHandle(handle))
+        menu->PageGoes();
 }
 
 EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_clipboard_refused(std::uintptr_t handle)
