@@ -9,6 +9,13 @@
 
 namespace fs = std::filesystem;
 
+std::string KeysText(const PictureMenuEntry& entry)
+{
+    if (!entry.Key)
+        return "";
+    return std::string(entry.Shift ? "Strg+Umschalt+" : "Strg+") + entry.Key;
+}
+
 void PictureCommands::SetFacts(const PictureFacts& facts)
 {
     facts_ = facts;

@@ -42,6 +42,10 @@ struct PictureMenuEntry {
     bool Enabled;
 };
 
+// The entry's keys as a menu shows them beside it, "Strg+S" or
+// "Strg+Umschalt+S"; empty for none.
+std::string KeysText(const PictureMenuEntry& entry);
+
 class PictureCommands {
 public:
     explicit PictureCommands(PictureToolkit& toolkit) : toolkit_(toolkit) {}

@@ -55,6 +55,10 @@ TEST_F(PictureCommandsTest, EntriesAndKeys)
     EXPECT_EQ(entries[0].Text, "Bild &kopieren");
     EXPECT_EQ(entries[1].Text, "Bild &speichern unter …");
     EXPECT_EQ(entries[2].Text, "&Ganzes Dreieck speichern …");
+    std::vector<std::string> keys;
+    for (const PictureMenuEntry& entry : entries)
+        keys.push_back(KeysText(entry));
+    EXPECT_EQ(keys, (std::vector<std::string>{"", "Strg+S", "Strg+Umschalt+S"}));
     EXPECT_EQ(commands.CommandForKey('S', false), PictureCommand::Save);
     EXPECT_EQ(commands.CommandForKey('S', true), PictureCommand::SaveWhole);
     // Ctrl+C stays the fields' copy.

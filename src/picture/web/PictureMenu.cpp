@@ -50,29 +50,14 @@ TForm* PictureMenu::Window() const
 void PictureMenu::Popup(int x, int y)
 {
     std::string entries;
-    for (const PictureMenuEntry& entry : commands_.Entries()) {
+    for (const PictureMenuEntry& entry : Commands().Entries()) {
         if (!entries.empty())
             entries += '\n';
         entries += entry.Enabled ? '1' : '0';
         entries += char('0' + int(entry.Command));
-        entries += entry.Text + '\t';
-        if (entry.Key)
-            entries += std::string(entry.Shift ? "Strg+Umschalt+" : "Strg+") + entry.Key;
+        entries += entry.Text + '\t' + KeysText(entry);
     }
     kolbrin_menu_open(Handle(), x, y, entries.data(), entries.size());
-}
-
-bool PictureMenu::HandleKey(char key, bool shift)
-{
-    const std::optional<PictureCommand> command = commands_.CommandForKey(key, shift);
-    if (command)
-        Run(*command);
-    return command.has_value();
-}
-
-void PictureMenu::Run(PictureCommand command)
-{
-    CallEventHandler([this, command] { commands_.Run(command); });
 }
 
 bool PictureMenu::Step()

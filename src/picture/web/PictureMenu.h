@@ -20,13 +20,12 @@ public:
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
-    // What the picture now shows.
-    void SetFacts(const PictureFacts& facts) { commands_.SetFacts(facts); }
+    using PictureMenuBase::SetFacts;
 
     // What the page calls: a command chosen, a turn of the save, the page going,
     // or the clipboard refused a copy. Null once the menu is gone.
     static PictureMenu* FromHandle(std::uintptr_t handle);
-    void Run(PictureCommand command);
+    using PictureMenuBase::Run;
     bool Step();
     void PageGoes();
     void CopyRefused();
@@ -36,7 +35,6 @@ public:
 
 private:
     void Popup(int x, int y);
-    bool HandleKey(char key, bool shift);
     std::uintptr_t Handle() const { return reinterpret_cast<std::uintptr_t>(this); }
 
     TForm* Window() const override;
@@ -49,6 +47,5 @@ private:
     std::unique_ptr<SaveTarget> OpenSave(const std::filesystem::path& file) override;
     void Drive(std::unique_ptr<PictureJob> job) override;
 
-    PictureCommands commands_{*this};
     PageJobs jobs_{[this] { return Now(); }};
 };
