@@ -23,9 +23,8 @@ char32_t DecodeAt(std::string_view text, std::size_t at)
     return c < 0x110000 ? c : 0;
 }
 
-} // namespace
-
-char32_t AccessKeyOf(std::string_view caption)
+// Where the "&" that marks the access key stands; npos without one.
+std::size_t MarkOf(std::string_view caption)
 {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&')
@@ -34,9 +33,17 @@ char32_t AccessKeyOf(std::string_view caption)
             ++i;
             continue;
         }
-        return AccessKeyFolded(DecodeAt(caption, i + 1));
+        return i;
     }
-    return 0;
+    return std::string_view::npos;
+}
+
+} // namespace
+
+char32_t AccessKeyOf(std::string_view caption)
+{
+    const std::size_t mark = MarkOf(caption);
+    return mark == std::string_view::npos ? 0 : AccessKeyFolded(DecodeAt(caption, mark + 1));
 }
 
 char32_t AccessKeyFolded(char32_t c)
@@ -57,4 +64,17 @@ std::string CaptionText(std::string_view caption, bool marksAccessKey)
         text += caption[i];
     }
     return text;
+}
+
+CaptionParts SplitAtAccessKey(std::string_view caption)
+{
+    const std::size_t mark = MarkOf(caption);
+    if (mark == std::string_view::npos || DecodeAt(caption, mark + 1) == 0)
+        return {CaptionText(caption, true), "", ""};
+    // The key's character: its lead byte and the continuation bytes after it.
+    std::size_t end = mark + 2;
+    while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0u) == 0x80u)
+        ++end;
+    return {CaptionText(caption.substr(0, mark), true), std::string(caption.substr(mark + 1, end - mark - 1)),
+            CaptionText(caption.substr(end), true)};
 }

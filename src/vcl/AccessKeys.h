@@ -18,3 +18,11 @@ char32_t AccessKeyFolded(char32_t c);
 // The caption as it reads, for the screen and for screen readers: without the
 // marks of the access key where it has one, as typed otherwise.
 std::string CaptionText(std::string_view utf8Caption, bool marksAccessKey);
+
+// A caption split at its access key, for a menu that underlines the key: the text
+// before it, the key's character as written, and the text after it, each as it
+// reads (CaptionText); without a key, the whole text in Before.
+struct CaptionParts {
+    std::string Before, Key, After;
+};
+CaptionParts SplitAtAccessKey(std::string_view utf8Caption);

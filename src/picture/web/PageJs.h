@@ -8,8 +8,9 @@
 // with their length in bytes of UTF-8.
 extern "C" {
 void kolbrin_menu_init();
-// `entries`: one line each, '1' or '0' for enabled, the command's digit, the
-// caption, a tab and the keys' text.
+// `entries`: JSON, a list of the entries, each with its command's number,
+// whether it is enabled, its caption split at its access key ("before", "key",
+// "after") and the keys' text ("keys", "" for none).
 void kolbrin_menu_open(std::uintptr_t menu, int x, int y, const char* entries, std::size_t length);
 // 0 when the browser cannot put a PNG on the clipboard at all.
 int kolbrin_clipboard_write(std::uintptr_t menu, const std::uint8_t* png, std::size_t size);

@@ -1,5 +1,6 @@
 #include "PictureMenu.h"
 
+#include "AccessKeys.h"
 #include "EventHandler.h"
 #include "PageJs.h"
 #include "PageProgress.h"
@@ -10,6 +11,27 @@
 #include <set>
 
 namespace {
+
+// A string of JSON: the text between quotes, with quotes, backslashes and the
+// control characters escaped.
+std::string Json(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += Hex[c >> 4];
+            json += Hex[c & 15];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
 
 // The menus alive, which the page's handles may name.
 std::set<PictureMenu*>& Live()
@@ -49,14 +71,17 @@ TForm* PictureMenu::Window() const
 
 void PictureMenu::Popup(int x, int y)
 {
+    // [{"command": 1, "enabled": true, "before": "Bild ", "key": "s", "after": "peichern unter …",
+    //   "keys": "Strg+S"}, …]
     std::string entries;
     for (const PictureMenuEntry& entry : Commands().Entries()) {
-        if (!entries.empty())
-            entries += '\n';
-        entries += entry.Enabled ? '1' : '0';
-        entries += char('0' + int(entry.Command));
-        entries += entry.Text + '\t' + KeysText(entry);
+        const CaptionParts caption = SplitAtAccessKey(entry.Text);
+        entries += (entries.empty() ? "[" : ",") + std::string("{\"command\":") + std::to_string(int(entry.Command)) +
+                   ",\"enabled\":" + (entry.Enabled ? "true" : "false") + ",\"before\":" + Json(caption.Before) +
+                   ",\"key\":" + Json(caption.Key) + ",\"after\":" + Json(caption.After) +
+                   ",\"keys\":" + Json(KeysText(entry)) + "}";
     }
+    entries += "]";
     kolbrin_menu_open(Handle(), x, y, entries.data(), entries.size());
 }
 

@@ -14,9 +14,7 @@ mergeInto(LibraryManager.library, {
     stepping: 0,        // the menu whose save is taking turns; 0 for none
     turns: null,        // the channel whose messages give the turns, while there are any
 
-    // entries: one line each: "1" or "0" (enabled), the command's number, the
-    // caption with "&" before the access letter, a tab, and the keys' text
-    // ("" for none).
+    // entries: as PageJs.h says, parsed.
     open: (handle, x, y, entries) => {
       KolbrinMenu.close(false);
       const menu = document.createElement('div');
@@ -24,27 +22,27 @@ mergeInto(LibraryManager.library, {
       menu.setAttribute('role', 'menu');
       menu.setAttribute('aria-label', 'Bild');
       menu.tabIndex = -1;
-      entries.split('\n').forEach((line, index) => {
-        const tab = line.indexOf('\t');
-        const caption = line.substring(2, tab), keys = line.substring(tab + 1);
+      entries.forEach((entry, index) => {
         const item = document.createElement('div');
-        item.dataset.command = line.charAt(1);
+        item.dataset.command = entry.command;
         item.setAttribute('role', 'menuitem');
         item.tabIndex = -1;
         // One element for the caption, so that the entry's layout keeps its spaces.
-        const amp = caption.indexOf('&');
         const text = document.createElement('span');
-        const letter = document.createElement('u');
-        letter.textContent = caption.charAt(amp + 1);
-        text.append(caption.substring(0, amp), letter, caption.substring(amp + 2));
-        item.appendChild(text);
-        item.dataset.letter = caption.charAt(amp + 1).toLowerCase();
-        // The keys are shown by the style sheet, outside the entry's text.
-        if (keys) {
-          item.dataset.keys = keys;
-          item.setAttribute('aria-keyshortcuts', keys.replace('Strg', 'Control').replace('Umschalt', 'Shift'));
+        text.append(entry.before);
+        if (entry.key) {
+          const letter = document.createElement('u');
+          letter.textContent = entry.key;
+          text.append(letter, entry.after);
+          item.dataset.letter = entry.key.toLowerCase();
         }
-        if (line.charAt(0) !== '1')
+        item.appendChild(text);
+        // The keys are shown by the style sheet, outside the entry's text.
+        if (entry.keys) {
+          item.dataset.keys = entry.keys;
+          item.setAttribute('aria-keyshortcuts', entry.keys.replace('Strg', 'Control').replace('Umschalt', 'Shift'));
+        }
+        if (!entry.enabled)
           item.setAttribute('aria-disabled', 'true');
         item.addEventListener('click', event => {
           event.stopPropagation();
@@ -219,7 +217,7 @@ mergeInto(LibraryManager.library, {
 
   kolbrin_menu_open__deps: ['$KolbrinMenu', 'kolbrin_picture_menu_run'],
   kolbrin_menu_open: function(handle, x, y, entries, length) {
-    KolbrinMenu.open(handle, x, y, UTF8ToString(entries, length));
+    KolbrinMenu.open(handle, x, y, JSON.parse(UTF8ToString(entries, length)));
   },
 
   // 0 when the browser has no way to put a PNG on the clipboard; else 1, and a

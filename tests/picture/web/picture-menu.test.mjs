@@ -9,8 +9,12 @@ const require = createRequire(import.meta.url);
 const {JSDOM} = require('jsdom');
 const source = readFileSync(new URL('../../../src/picture/web/PictureMenu.js', import.meta.url), 'utf8');
 
-// As PictureMenu.cpp's Popup writes them: enabled, command, caption, tab, keys.
-const Entries = ['10Bild &kopieren\t', '11Bild &speichern unter …\tStrg+S', '02&Ganzes Dreieck speichern …\tStrg+Umschalt+S'].join('\n');
+// As PictureMenu.cpp's Popup writes them.
+const Entries = JSON.stringify([
+  {command: 0, enabled: true, before: 'Bild ', key: 'k', after: 'opieren', keys: ''},
+  {command: 1, enabled: true, before: 'Bild ', key: 's', after: 'peichern unter …', keys: 'Strg+S'},
+  {command: 2, enabled: false, before: '', key: 'G', after: 'anzes Dreieck speichern …', keys: 'Strg+Umschalt+S'},
+]);
 const Menu = 7; // the handle C++ passes
 
 let lib, calls, steps, pageKeys;
@@ -82,6 +86,15 @@ test('the menu shows the entries, their states and keys, the first one focused',
   // Opened again elsewhere: still one menu.
   open(5, 6);
   assert.equal(document.querySelectorAll('#BildMenu').length, 1);
+});
+
+test('a caption is shown as text, and one without an access key underlines nothing', () => {
+  const entries = JSON.stringify([{command: 0, enabled: true, before: '<b>A & "B"\t', key: '', after: '', keys: ''}]);
+  lib.kolbrin_menu_open(Menu, 0, 0, entries, entries.length);
+  assert.equal(items()[0].textContent, '<b>A & "B"\t');
+  assert.equal(items()[0].querySelector('u'), null);
+  press('b');
+  assert.deepEqual(calls, []);
 });
 
 // Each row: the keys pressed in the open menu, then the entry focused (-1: the

@@ -65,4 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"without_a_key_every_ampersand_shows", "A && &B", false, "A && &B"}),
     [](const testing::TestParamInfo<TextCase>& row) { return row.param.name; });
 
+struct SplitCase {
+    const char* name;
+    const char* caption;
+    CaptionParts parts;
+};
+
+class SplitAtAccessKeyTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitAtAccessKeyTest, SplitsAtTheMarkedCharacter)
+{
+    const CaptionParts parts = SplitAtAccessKey(GetParam().caption);
+    const CaptionParts& expected = GetParam().parts;
+    EXPECT_EQ(parts.Before, expected.Before);
+    EXPECT_EQ(parts.Key, expected.Key);
+    EXPECT_EQ(parts.After, expected.After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AccessKeys, SplitAtAccessKeyTest,
+    testing::Values(SplitCase{"first", "&Ganzes Dreieck", {"", "G", "anzes Dreieck"}},
+                    SplitCase{"inside", "Bild &kopieren", {"Bild ", "k", "opieren"}},
+                    SplitCase{"after_a_doubled_ampersand", "A && &B && C", {"A & ", "B", " & C"}},
+                    SplitCase{"two_byte_key", "&übersicht", {"", "ü", "bersicht"}},
+                    SplitCase{"four_byte_key", "x&\U0001F600y", {"x", "\U0001F600", "y"}},
+                    SplitCase{"none", "A && B", {"A & B", "", ""}},
+                    SplitCase{"mark_at_the_end", "Ende&", {"Ende", "", ""}}),
+    [](const testing::TestParamInfo<SplitCase>& row) { return row.param.name; });
+
 } // namespace
