@@ -66,8 +66,6 @@ async function openFirefox() {
             "browser.download.folderList": 2,
             "browser.download.useDownloadDir": true,
             "browser.download.always_ask_before_handling_new_types": false,
-            "browser.helperApps.neverAsk.saveToDisk": "image/png",
-            "browser.download.alwaysOpenPanel": false,
         },
     });
     const page = await browser.newPage();
