@@ -193,12 +193,75 @@ EWriteError::EWriteError(const fs::path& target, std::string reason)
 {
 }
 
+// Small parts are gathered, so that the system is called once a megabyte.
+struct SafeFile::State {
+    explicit State(const fs::path& file) : target(file), temporary(file) { buffer.reserve(Gathered); }
+
+    static constexpr std::size_t Gathered = 1 << 20;
+    fs::path target;
+    TemporaryFile temporary;
+    std::vector<std::uint8_t> buffer;
+};
+
+namespace {
+
+// Runs `write`, a failure of the system's calls becoming EWriteError for `target`.
+template <class Write>
+void Failing(const fs::path& target, Write write)
+{
+    try {
+        write();
+    } catch (const std::system_error& e) {
+        // fs::filesystem_error is one too.
+        throw EWriteError(target, e.code());
+    }
+}
+
+} // namespace
+
+SafeFile::SafeFile(const fs::path& target)
+{
+    Failing(target, [&] { state_ = std::make_unique<State>(target); });
+}
+
+SafeFile::~SafeFile() = default;
+
+void SafeFile::Write(const std::uint8_t* data, std::size_t size)
+{
+    State& s = *state_;
+    Failing(s.target, [&] {
+        if (s.buffer.size() + size > State::Gathered) {
+            s.temporary.Write(s.buffer.data(), s.buffer.size());
+            s.buffer.clear();
+        }
+        if (size >= State::Gathered)
+            s.temporary.Write(data, size);
+        else
+            s.buffer.insert(s.buffer.end(), data, data + size);
+    });
+}
+
+void SafeFile::Commit()
+{
+    Commit([](std::error_code system) { return system; });
+}
+
+void SafeFile::Commit(const FlushOutcome& flushed)
+{
+    State& s = *state_;
+    Failing(s.target, [&] {
+        s.temporary.Write(s.buffer.data(), s.buffer.size());
+        s.buffer.clear();
+        s.temporary.Finish(flushed);
+        s.temporary.RenameTo(s.target);
+    });
+}
+
 void WriteFileSafely(const fs::path& target, const std::vector<std::uint8_t>& bytes)
 {
-    WriteFileSafely(target, [&bytes](const ByteSink& out) {
-        out(bytes.data(), bytes.size());
-        return true;
-    });
+    SafeFile file(target);
+    file.Write(bytes.data(), bytes.size());
+    file.Commit();
 }
 
 bool WriteFileSafely(const fs::path& target, const std::function<bool(const ByteSink& out)>& produce)
@@ -209,30 +272,9 @@ bool WriteFileSafely(const fs::path& target, const std::function<bool(const Byte
 bool WriteFileSafely(const fs::path& target, const std::function<bool(const ByteSink& out)>& produce,
                      const FlushOutcome& flushed)
 {
-    try {
-        TemporaryFile file(target);
-        // Small parts are gathered, so that the system is called once a megabyte.
-        constexpr std::size_t Gathered = 1 << 20;
-        std::vector<std::uint8_t> buffer;
-        buffer.reserve(Gathered);
-        const ByteSink out = [&](const std::uint8_t* data, std::size_t size) {
-            if (buffer.size() + size > Gathered) {
-                file.Write(buffer.data(), buffer.size());
-                buffer.clear();
-            }
-            if (size >= Gathered)
-                file.Write(data, size);
-            else
-                buffer.insert(buffer.end(), data, data + size);
-        };
-        if (!produce(out))
-            return false;
-        file.Write(buffer.data(), buffer.size());
-        file.Finish(flushed);
-        file.RenameTo(target);
-        return true;
-    } catch (const std::system_error& e) {
-        // fs::filesystem_error is one too.
-        throw EWriteError(target, e.code());
-    }
+    SafeFile file(target);
+    if (!produce([&file](const std::uint8_t* data, std::size_t size) { file.Write(data, size); }))
+        return false;
+    file.Commit(flushed);
+    return true;
 }

@@ -2,10 +2,19 @@
 
 #include "PngFile.h"
 #include "SafeWrite.h"
+
+#include <cstdint>
 #include "SaveStatus.h"
 #include "WholeTriangle.h"
 
 namespace fs = std::filesystem;
+
+std::string KeysText(const PictureMenuEntry& entry)
+{
+    if (!entry.Key)
+        return "";
+    return std::string(entry.Shift ? "Strg+Umschalt+" : "Strg+") + entry.Key;
+}
 
 void PictureCommands::SetFacts(const PictureFacts& facts)
 {
@@ -30,6 +39,8 @@ std::optional<PictureCommand> PictureCommands::CommandForKey(char key, bool shif
 
 void PictureCommands::Run(PictureCommand command)
 {
+    if (saving_)
+        return;
     for (const PictureMenuEntry& entry : Entries()) {
         if (entry.Command != command || !entry.Enabled)
             continue;
@@ -66,7 +77,9 @@ void PictureCommands::SaveAs()
     const std::vector<std::uint8_t> png =
         EncodePng(toolkit_.Shown(), PngTextsOf(facts_));
     try {
-        WriteFileSafely(file, png);
+        const std::unique_ptr<SaveTarget> target = toolkit_.OpenSave(file);
+        target->Write(png.data(), png.size());
+        target->Commit();
     } catch (const EWriteError& e) {
         toolkit_.ShowStatus(NotSavedStatus(e.Reason(), Fits()));
         throw;
@@ -74,6 +87,64 @@ void PictureCommands::SaveAs()
     lastFolder_ = file.parent_path();
     toolkit_.ShowStatus(SavedStatus(file, Fits()));
 }
+
+// The save of one run's whole triangle into one file, a band a step.
+class PictureCommands::WholeSave : public PictureJob {
+public:
+    WholeSave(PictureCommands& commands, const PictureFacts& facts, fs::path file, std::unique_ptr<SaveTarget> target)
+        : commands_(commands)
+        , toolkit_(commands.toolkit_)
+        , file_(std::move(file))
+        , target_(std::move(target))
+        , writer_(facts, [this](const std::uint8_t* data, std::size_t size) { target_->Write(data, size); })
+        , start_(toolkit_.Now())
+    {
+    }
+
+    bool Step() override
+    {
+        try {
+            const bool more = writer_.Step();
+            // The progress window only once the save has taken ProgressDelay:
+            // most triangles are written sooner.
+            if (!progress_ && toolkit_.Now() - start_ >= ProgressDelay)
+                progress_ = toolkit_.ShowProgress("Speichern", "Das ganze Dreieck wird gespeichert …");
+            if (progress_ && !progress_->Advance(writer_.Fraction())) {
+                Cancel();
+                return false;
+            }
+            if (more)
+                return true;
+            target_->Commit();
+        } catch (const EWriteError& e) {
+            End(NotSavedStatus(e.Reason(), commands_.Fits()));
+            throw;
+        }
+        commands_.lastFolder_ = file_.parent_path();
+        End(SavedStatus(file_, commands_.Fits(), "Ganzes Dreieck"));
+        return false;
+    }
+
+    void Cancel() override { End(Cancelled); }
+
+private:
+    // A target gone uncommitted leaves nothing.
+    void End(const std::string& status)
+    {
+        progress_.reset();
+        target_.reset();
+        commands_.saving_ = false;
+        toolkit_.ShowStatus(status);
+    }
+
+    PictureCommands& commands_;
+    PictureToolkit& toolkit_;
+    const fs::path file_;
+    std::unique_ptr<SaveTarget> target_;
+    WholeTriangleWriter writer_;
+    const std::chrono::steady_clock::time_point start_;
+    std::unique_ptr<ProgressWindow> progress_;
+};
 
 void PictureCommands::SaveWhole()
 {
@@ -86,30 +157,15 @@ void PictureCommands::SaveWhole()
     const fs::path file = toolkit_.AskSaveFile(WholeDialogTitle, StartFolder(), WholeTriangleFileName(facts));
     if (file.empty())
         return;
-    // The progress window only once the save has taken ProgressDelay: most
-    // triangles are written sooner.
-    const auto start = toolkit_.Now();
-    std::unique_ptr<ProgressWindow> progress;
-    const auto advance = [&](double fraction) {
-        if (!progress && toolkit_.Now() - start >= ProgressDelay)
-            progress = toolkit_.ShowProgress("Speichern", "Das ganze Dreieck wird gespeichert …");
-        return !progress || progress->Advance(fraction);
-    };
-    bool saved = false;
+    std::unique_ptr<WholeSave> job;
     try {
-        saved = SaveWholeTriangle(facts, file, advance);
+        job = std::make_unique<WholeSave>(*this, facts, file, toolkit_.OpenSave(file));
     } catch (const EWriteError& e) {
-        progress.reset();
         toolkit_.ShowStatus(NotSavedStatus(e.Reason(), Fits()));
         throw;
     }
-    progress.reset();
-    if (!saved) {
-        toolkit_.ShowStatus(Cancelled);
-        return;
-    }
-    lastFolder_ = file.parent_path();
-    toolkit_.ShowStatus(SavedStatus(file, Fits(), "Ganzes Dreieck"));
+    saving_ = true;
+    toolkit_.Drive(std::move(job));
 }
 
 StatusMeasure PictureCommands::Fits() const

@@ -20,11 +20,12 @@
 // row, and from the start of every run until it has. A triangle beyond the size
 // limit is refused in the status line before any dialog opens. A save that takes
 // longer than ProgressDelay shows its progress and can be cancelled, which leaves
-// nothing behind.
+// nothing behind. The toolkit drives that save (PictureJob); every command asked
+// for while it runs is refused.
 //
 // A save asks for the file in the desktop's own dialog, starting in the user's
 // pictures folder (else the home folder) and later in the folder of the last
-// save. The file is written safely (WriteFileSafely). Its outcome goes to the
+// save. The file goes where the toolkit says (OpenSave). Its outcome goes to the
 // status line, a long name shortened in its middle so that the text keeps to the
 // status line's own lines; a failure then goes on as EWriteError, whose message
 // names the file in full, to the error box, and the picture stays.
@@ -41,6 +42,10 @@ struct PictureMenuEntry {
     bool Enabled;
 };
 
+// The entry's keys as a menu shows them beside it, "Strg+S" or
+// "Strg+Umschalt+S"; empty for none.
+std::string KeysText(const PictureMenuEntry& entry);
+
 class PictureCommands {
 public:
     explicit PictureCommands(PictureToolkit& toolkit) : toolkit_(toolkit) {}
@@ -52,7 +57,7 @@ public:
     // The command of Ctrl+`key` (a capital letter), with Shift or not, if any.
     std::optional<PictureCommand> CommandForKey(char key, bool shift) const;
 
-    // Carries out `command`; a disabled one does nothing.
+    // Carries out `command`; a disabled one, or any while a save runs, does nothing.
     void Run(PictureCommand command);
 
     static constexpr const char* DialogTitle = "Bild speichern unter";
@@ -61,6 +66,8 @@ public:
     static constexpr std::chrono::milliseconds ProgressDelay{500};
 
 private:
+    class WholeSave;
+
     void Copy();
     void SaveAs();
     void SaveWhole();
@@ -71,4 +78,5 @@ private:
     PictureFacts facts_;
     bool described_ = false;
     std::filesystem::path lastFolder_;
+    bool saving_ = false; // a whole triangle's save is under way
 };

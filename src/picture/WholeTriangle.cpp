@@ -52,32 +52,85 @@ std::string WholeTriangleFileName(const PictureFacts& facts)
     return facts.FileName.substr(0, stem) + " ganz" + facts.FileName.substr(stem);
 }
 
+struct WholeTriangleWriter::State {
+    State(const PictureFacts& facts, int rows, ByteSink out)
+        : triangle(facts.Run.value())
+        , bandRows(rows)
+        , band(triangle.Width(), rows, 0)
+        , sink(std::move(out))
+        , png(triangle.Width(), triangle.Height(), Palette(), PngTextsOf(facts), sink)
+    {
+        PrepareBildCanvas(band);
+    }
+
+    static std::vector<PixelSurface::Pixel> Palette()
+    {
+        return {TCanvas::ToPixel(clBlack), TCanvas::ToPixel(clWhite), TCanvas::ToPixel(clGray),
+                TCanvas::ToPixel(clBlue)};
+    }
+
+    TriangleBands triangle;
+    int bandRows;
+    TCanvas band;
+    ByteSink sink;
+    PngWriter png;
+    int top = 0; // the next band's first row
+};
+
+namespace {
+
+int BandRowsFor(const PictureFacts& facts)
+{
+    const RunParameters& run = facts.Run.value();
+    return std::max(1, int((1 << 20) / SizeOfWholeTriangle(run.Rows, run.MarkerSize).Width));
+}
+
+} // namespace
+
+WholeTriangleWriter::WholeTriangleWriter(const PictureFacts& facts, ByteSink out)
+    : WholeTriangleWriter(facts, BandRowsFor(facts), std::move(out))
+{
+}
+
+WholeTriangleWriter::WholeTriangleWriter(const PictureFacts& facts, int bandRows, ByteSink out)
+    : state_(std::make_unique<State>(facts, bandRows, std::move(out)))
+{
+}
+
+WholeTriangleWriter::~WholeTriangleWriter() = default;
+
+bool WholeTriangleWriter::Step()
+{
+    State& s = *state_;
+    const int width = s.triangle.Width(), height = s.triangle.Height();
+    s.triangle.Draw(s.band, s.top);
+    const int bottom = std::min(height, s.top + s.bandRows);
+    for (int y = s.top; y < bottom; ++y)
+        s.png.Row(s.band.Surface().Data() + std::size_t(y - s.top) * std::size_t(width));
+    s.top = bottom;
+    if (s.top == height)
+        s.png.Finish();
+    return s.top < height;
+}
+
+double WholeTriangleWriter::Fraction() const
+{
+    return double(state_->top) / state_->triangle.Height();
+}
+
 bool WriteWholeTriangle(const PictureFacts& facts, int bandRows, const ByteSink& out, const SaveProgress& progress)
 {
-    const TriangleBands triangle(facts.Run.value());
-    const int width = triangle.Width(), height = triangle.Height();
-    TCanvas band(width, bandRows, 0);
-    PrepareBildCanvas(band);
-    const std::vector<PixelSurface::Pixel> palette = {TCanvas::ToPixel(clBlack), TCanvas::ToPixel(clWhite),
-                                                      TCanvas::ToPixel(clGray), TCanvas::ToPixel(clBlue)};
-    PngWriter png(width, height, palette, PngTextsOf(facts), out);
-    for (int top = 0; top < height; top += bandRows) {
-        triangle.Draw(band, top);
-        const int bottom = std::min(height, top + bandRows);
-        for (int y = top; y < bottom; ++y)
-            png.Row(band.Surface().Data() + std::size_t(y - top) * std::size_t(width));
-        if (!progress(double(bottom) / height))
+    WholeTriangleWriter writer(facts, bandRows, out);
+    for (bool more = true; more;) {
+        more = writer.Step();
+        if (!progress(writer.Fraction()))
             return false;
     }
-    png.Finish();
     return true;
 }
 
 bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress)
 {
-    const RunParameters& run = facts.Run.value();
-    // Bands of about four megabytes: a few milliseconds of work between two
-    // reports of progress.
-    const int bandRows = std::max(1, int((1 << 20) / SizeOfWholeTriangle(run.Rows, run.MarkerSize).Width));
-    return WriteFileSafely(file, [&](const ByteSink& out) { return WriteWholeTriangle(facts, bandRows, out, progress); });
+    return WriteFileSafely(
+        file, [&](const ByteSink& out) { return WriteWholeTriangle(facts, BandRowsFor(facts), out, progress); });
 }

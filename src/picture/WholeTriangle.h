@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 // The last run's complete triangle at its own size, whatever the window shows:
@@ -44,19 +45,39 @@ std::string WholeTriangleRefusal(const PictureFacts& facts);
 // "Pascal-Dreieck 1335 Zeilen Teiler 7 ganz.png".
 std::string WholeTriangleFileName(const PictureFacts& facts);
 
-// Told how far a save has come, from 0 to 1, at least every few tens of
-// milliseconds of work; answers false to cancel it.
+// Writes the facts' whole triangle as a PNG file's bytes into `out`, one band of
+// pixel rows a step, so that whoever drives it can let other work in between.
+// The facts must have a whole triangle within the limit (HasWholeTriangle, an
+// empty WholeTriangleRefusal).
+class WholeTriangleWriter {
+public:
+    // Bands of about four megabytes: a few milliseconds of work a step.
+    WholeTriangleWriter(const PictureFacts& facts, ByteSink out);
+    // Bands of `bandRows` pixel rows (at least 1), for the tests and fuzzers.
+    WholeTriangleWriter(const PictureFacts& facts, int bandRows, ByteSink out);
+    ~WholeTriangleWriter();
+    WholeTriangleWriter(const WholeTriangleWriter&) = delete;
+    WholeTriangleWriter& operator=(const WholeTriangleWriter&) = delete;
+
+    // Writes the next band, and with the last the file's end; false once all is
+    // written.
+    bool Step();
+    // How much of the file is written, from 0 to 1.
+    double Fraction() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Told how far a save has come, from 0 to 1, after every band; answers false to
+// cancel it.
 using SaveProgress = std::function<bool(double fraction)>;
 
-// Writes the facts' whole triangle as the PNG file `file`, with the facts' title
-// and software, through a temporary file beside it as WriteFileSafely does. A
-// failure throws EWriteError, leaving any earlier file of that name as it was
-// and no temporary file. Returns false when `progress` cancelled the save: then,
-// too, nothing is left behind. The facts must have a whole triangle within the
-// limit (HasWholeTriangle, an empty WholeTriangleRefusal).
+// Writes the facts' whole triangle as the PNG file `file` (SafeFile) at once.
+// Returns false when `progress` cancelled the save: then nothing is left behind.
 bool SaveWholeTriangle(const PictureFacts& facts, const std::filesystem::path& file, const SaveProgress& progress);
 
-// The file's bytes themselves, handed to `out` as they are made, from bands of
-// `bandRows` pixel rows (at least 1): SaveWholeTriangle's work, for the tests and
-// fuzzers to choose the bands. False when `progress` cancelled.
+// The writer's steps at once, into `out`, from bands of `bandRows` pixel rows.
+// False when `progress` cancelled.
 bool WriteWholeTriangle(const PictureFacts& facts, int bandRows, const ByteSink& out, const SaveProgress& progress);

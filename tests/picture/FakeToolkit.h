@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PictureToolkit.h"
+#include "SafeWrite.h"
 
 #include <chrono>
 #include <filesystem>
@@ -12,7 +13,10 @@
 
 // Does what a backend does, and records it. The status line takes texts of at
 // most StatusLength code points. Its clock advances by `tick` whenever it is read;
-// its progress window cancels when it is first advanced, if told to.
+// its progress window cancels when it is first advanced, if told to. Its saves
+// write files as the desktops' do, failing once `failAfter` bytes are written if
+// told to; it drives a job at once as the desktops do, or keeps it in `job` for
+// the test to drive.
 class FakeToolkit : public PictureToolkit {
 public:
     struct Progress : ProgressWindow {
@@ -48,6 +52,26 @@ public:
     int progressShown = 0, progressOpen = 0;
     std::vector<double> advanced;
     std::function<void()> whileAdvancing; // what the window's events do meanwhile
+    std::optional<std::size_t> failAfter;
+    bool driveLater = false;
+    std::unique_ptr<PictureJob> job;
+
+    // Writes the file, or fails as a disk that is full.
+    struct Target : SaveTarget {
+        Target(const std::filesystem::path& path, std::optional<std::size_t> failAfter) : name(path), file(path), left(failAfter) {}
+        void Write(const std::uint8_t* data, std::size_t size) override
+        {
+            if (left && size > *left)
+                throw EWriteError(name, std::make_error_code(std::errc::no_space_on_device));
+            if (left)
+                *left -= size;
+            file.Write(data, size);
+        }
+        void Commit() override { file.Commit(); }
+        std::filesystem::path name;
+        SafeFile file;
+        std::optional<std::size_t> left;
+    };
 
     PixelSurface Shown() const override { return shown; }
     std::filesystem::path PicturesFolder() const override { return pictures; }
@@ -72,4 +96,22 @@ public:
         return std::make_unique<Progress>(*this);
     }
     std::chrono::steady_clock::time_point Now() const override { return now += tick; }
+    std::unique_ptr<SaveTarget> OpenSave(const std::filesystem::path& file) override
+    {
+        return std::make_unique<Target>(file, failAfter);
+    }
+    void Drive(std::unique_ptr<PictureJob> driven) override
+    {
+        if (driveLater)
+            job = std::move(driven);
+        else
+            PictureToolkit::Drive(std::move(driven));
+    }
+    // Steps the kept job to its end.
+    void Finish()
+    {
+        while (job->Step()) {
+        }
+        job.reset();
+    }
 };

@@ -55,6 +55,10 @@ TEST_F(PictureCommandsTest, EntriesAndKeys)
     EXPECT_EQ(entries[0].Text, "Bild &kopieren");
     EXPECT_EQ(entries[1].Text, "Bild &speichern unter …");
     EXPECT_EQ(entries[2].Text, "&Ganzes Dreieck speichern …");
+    std::vector<std::string> keys;
+    for (const PictureMenuEntry& entry : entries)
+        keys.push_back(KeysText(entry));
+    EXPECT_EQ(keys, (std::vector<std::string>{"", "Strg+S", "Strg+Umschalt+S"}));
     EXPECT_EQ(commands.CommandForKey('S', false), PictureCommand::Save);
     EXPECT_EQ(commands.CommandForKey('S', true), PictureCommand::SaveWhole);
     // Ctrl+C stays the fields' copy.
@@ -152,6 +156,63 @@ TEST_F(PictureCommandsTest, FailedWholeSaveSaysWhy)
     toolkit.answer = scratch.Path() / "Weg" / "Ganz.png";
     EXPECT_THROW(commands.Run(PictureCommand::SaveWhole), EWriteError);
     EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Bild nicht gespeichert: Den Ordner gibt es nicht."});
+}
+
+// A disk that fills in the middle of the file.
+TEST_F(PictureCommandsTest, WholeSaveFailingPartWaySaysWhyAndLeavesNothing)
+{
+    commands.SetFacts(Facts);
+    toolkit.tick = std::chrono::milliseconds{600};
+    toolkit.failAfter = 300; // past the header
+    toolkit.answer = toolkit.pictures / "Ganz.png";
+    EXPECT_THROW(commands.Run(PictureCommand::SaveWhole), EWriteError);
+    EXPECT_EQ(toolkit.statuses,
+              std::vector<std::string>{"Bild nicht gespeichert: Auf dem Datenträger ist kein Platz mehr."});
+    EXPECT_EQ(toolkit.progressOpen, 0);
+    EXPECT_TRUE(fs::is_empty(toolkit.pictures));
+    // Over, so the next save is not refused.
+    toolkit.failAfter.reset();
+    commands.Run(PictureCommand::SaveWhole);
+    EXPECT_TRUE(IsPng(*toolkit.answer));
+}
+
+// While the toolkit drives a whole triangle's save, every command is refused,
+// and the save is the one file; once it is over, the commands run again.
+TEST_F(PictureCommandsTest, CommandsWhileAWholeSaveRunsAreRefused)
+{
+    commands.SetFacts(Facts);
+    toolkit.driveLater = true;
+    toolkit.answer = toolkit.pictures / "Ganz.png";
+    commands.Run(PictureCommand::SaveWhole);
+    ASSERT_NE(toolkit.job, nullptr);
+    toolkit.answer = toolkit.pictures / "Zweites.png";
+    for (const PictureCommand command : {PictureCommand::Copy, PictureCommand::Save, PictureCommand::SaveWhole})
+        commands.Run(command);
+    EXPECT_EQ(toolkit.questions.size(), 1u);
+    EXPECT_TRUE(toolkit.copied.empty());
+    EXPECT_NE(toolkit.job, nullptr);
+    toolkit.Finish();
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{"Ganzes Dreieck gespeichert als „Ganz.png“."});
+    EXPECT_TRUE(IsPng(toolkit.pictures / "Ganz.png"));
+    EXPECT_FALSE(fs::exists(toolkit.pictures / "Zweites.png"));
+    commands.Run(PictureCommand::Copy);
+    EXPECT_EQ(toolkit.copied.size(), 1u);
+}
+
+// Cancelled from outside its progress window (the page going), before it shows.
+TEST_F(PictureCommandsTest, WholeSaveCancelledByTheToolkitLeavesNothing)
+{
+    commands.SetFacts(FactsOfRun({1000, 7, 5})); // more than one band
+    toolkit.driveLater = true;
+    toolkit.answer = toolkit.pictures / "Ganz.png";
+    commands.Run(PictureCommand::SaveWhole);
+    ASSERT_TRUE(toolkit.job->Step());
+    toolkit.job->Cancel();
+    toolkit.job.reset();
+    EXPECT_EQ(toolkit.statuses, std::vector<std::string>{PictureCommands::Cancelled});
+    EXPECT_TRUE(fs::is_empty(toolkit.pictures));
+    commands.Run(PictureCommand::Copy);
+    EXPECT_EQ(toolkit.copied.size(), 1u);
 }
 
 TEST_F(PictureCommandsTest, CopyTakesTheShownPixels)

@@ -185,6 +185,23 @@ for (const browserName of browserNames) {
             assert.ok(file.bytes.equals(nativeWholeTriangle(long)), "the bytes differ from render-run --whole's");
         }));
 
+        // Before its progress window shows, the page takes every key: the program
+        // itself refuses the second save. The keys come in one task, before the
+        // save's first turn.
+        it("saves asked for while a save runs, before its progress window, start nothing", () => withPage("early", async (tab) => {
+            await runShown(tab, long);
+            await tab.evaluate(() => {
+                for (const [key, shiftKey] of [["S", true], ["s", false], ["S", true]])
+                    document.activeElement.dispatchEvent(new KeyboardEvent("keydown",
+                        { key, code: "KeyS", ctrlKey: true, shiftKey, bubbles: true, cancelable: true }));
+            });
+            await waitFor(() => tab.evaluate(() => document.getElementById("lblMsg").textContent.startsWith("Ganzes Dreieck gespeichert")),
+                () => "the save never ended", 120000);
+            await downloaded(tab, 1);
+            await pause(1000);
+            assert.deepEqual((await tab.downloads()).map((f) => f.name), ["Pascal-Dreieck 1335 Zeilen Teiler 2 ganz.png"]);
+        }));
+
         if (browserName === "chromium") {
             it("Bild kopieren puts the native picture on the clipboard", () => withPage("clipboard", async (tab) => {
                 await runShown(tab, run);

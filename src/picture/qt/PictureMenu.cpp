@@ -1,6 +1,5 @@
 #include "PictureMenu.h"
 
-#include "EventHandler.h"
 #include "Form.h"
 #include "Label.h"
 #include "PaintBox.h"
@@ -59,7 +58,7 @@ PictureMenu::PictureMenu(TPaintBox& picture)
     , menu_(new QMenu(&picture))
 {
     menu_->setAccessibleName("Bild");
-    for (const PictureMenuEntry& entry : commands_.Entries()) {
+    for (const PictureMenuEntry& entry : Commands().Entries()) {
         QAction* action = menu_->addAction(QString::fromStdString(entry.Text));
         if (entry.Key) {
             // Wherever the focus is in the picture's window: no field takes these.
@@ -71,22 +70,16 @@ PictureMenu::PictureMenu(TPaintBox& picture)
             Picture().addAction(action);
         }
         const PictureCommand command = entry.Command;
-        connect(action, &QAction::triggered, this, [this, command] { CallEventHandler([=, this] { commands_.Run(command); }); });
+        connect(action, &QAction::triggered, this, [this, command] { Run(command); });
         actions_[command] = action;
     }
     connect(&Picture(), &TPaintBox::OnContextPopup, this, [this](TObject*, TPoint at) { menu_->popup({at.X, at.Y}); });
-    UpdateEntries();
+    FactsChanged();
 }
 
-void PictureMenu::SetFacts(const PictureFacts& facts)
+void PictureMenu::FactsChanged()
 {
-    commands_.SetFacts(facts);
-    UpdateEntries();
-}
-
-void PictureMenu::UpdateEntries()
-{
-    for (const PictureMenuEntry& entry : commands_.Entries())
+    for (const PictureMenuEntry& entry : Commands().Entries())
         actions_.at(entry.Command)->setEnabled(entry.Enabled);
 }
 

@@ -22,11 +22,10 @@ class PictureMenu : public QObject, private PictureMenuBase<TPaintBox, TForm> {
 public:
     explicit PictureMenu(TPaintBox& picture);
 
-    // What the picture now shows.
-    void SetFacts(const PictureFacts& facts);
+    using PictureMenuBase::SetFacts;
 
 private:
-    void UpdateEntries();
+    void FactsChanged() override;
 
     TForm* Window() const override;
     std::filesystem::path PicturesFolder() const override;
@@ -37,6 +36,5 @@ private:
     std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
 
     QMenu* menu_;
-    PictureCommands commands_{*this};
     std::map<PictureCommand, QAction*> actions_;
 };

@@ -4,20 +4,25 @@
 #include <cstdint>
 
 // The page's side of the picture's menu, in PictureMenu.js. `menu` is the
-// handle the page hands back to kolbrin_picture_menu_run.
+// handle the page hands back to the kolbrin_picture_menu_* calls. Texts cross
+// with their length in bytes of UTF-8.
 extern "C" {
 void kolbrin_menu_init();
-// `entries`: one line each, '1' or '0' for enabled, the command's digit, the
-// caption, a tab and the keys' text.
-void kolbrin_menu_open(std::uintptr_t menu, int x, int y, const char* entries);
-void kolbrin_run_later(std::uintptr_t menu, int command);
+// `entries`: JSON, a list of the entries, each with its command's number,
+// whether it is enabled, its caption split at its access key ("before", "key",
+// "after") and the keys' text ("keys", "" for none).
+void kolbrin_menu_open(std::uintptr_t menu, int x, int y, const char* entries, std::size_t length);
 // 0 when the browser cannot put a PNG on the clipboard at all.
 int kolbrin_clipboard_write(std::uintptr_t menu, const std::uint8_t* png, std::size_t size);
-void kolbrin_download(const char* name, const std::uint8_t* bytes, std::size_t size);
-void kolbrin_progress_open(const char* title, const char* text);
+// A download's parts, then the file of them all under `name`, or nothing.
+void kolbrin_download_part(const std::uint8_t* bytes, std::size_t size);
+void kolbrin_download(const char* name, std::size_t length);
+void kolbrin_download_drop();
+// Turns of the menu's job from the page's event loop (kolbrin_picture_menu_step)
+// until it says it is done.
+void kolbrin_steps_start(std::uintptr_t menu);
+void kolbrin_progress_open(const char* title, std::size_t titleLength, const char* text, std::size_t textLength);
 void kolbrin_progress_show(double fraction);
 int kolbrin_progress_cancelled();
 void kolbrin_progress_close();
-void kolbrin_hold();
-void kolbrin_release();
 }

@@ -2,14 +2,11 @@
 
 #include "PictureToolkit.h"
 
-#include <chrono>
 #include <string>
 
-// The page's progress dialog (#progress, "Abbrechen"). A save runs on the page's
-// only thread, so advancing gives the browser a turn whenever a frame's time has
-// passed since the last: the stack is suspended (Asyncify) until the browser
-// has painted and handled its events, and held meanwhile, so that nothing of
-// the program's runs on top of it.
+// The page's progress dialog (#progress, "Abbrechen"). It only shows how far a
+// save has come and whether the user cancelled it: the save runs in turns from
+// the page's event loop (PageJobs), so the page paints between them.
 class PageProgress : public ProgressWindow {
 public:
     PageProgress(const std::string& title, const std::string& text);
@@ -18,10 +15,4 @@ public:
     PageProgress& operator=(const PageProgress&) = delete;
 
     bool Advance(double fraction) override;
-
-    static constexpr std::chrono::milliseconds FrameTime{16};
-
-private:
-    // None yet: the first advance lets the dialog appear.
-    std::chrono::steady_clock::time_point lastTurn_{};
 };

@@ -1,5 +1,6 @@
 #include "PictureMenu.h"
 
+#include "AccessKeys.h"
 #include "EventHandler.h"
 #include "PageJs.h"
 #include "PageProgress.h"
@@ -10,6 +11,27 @@
 #include <set>
 
 namespace {
+
+// A string of JSON: the text between quotes, with quotes, backslashes and the
+// control characters escaped.
+std::string Json(const std::string& text)
+{
+    std::string json = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static constexpr char Hex[] = "0123456789abcdef";
+            json += "\\u00";
+            json += Hex[c >> 4];
+            json += Hex[c & 15];
+        } else {
+            json += c;
+        }
+    }
+    return json + '"';
+}
 
 // The menus alive, which the page's handles may name.
 std::set<PictureMenu*>& Live()
@@ -22,10 +44,6 @@ std::set<PictureMenu*>& Live()
 
 PictureMenu::PictureMenu(TPaintBox& picture)
     : PictureMenuBase(picture)
-    , page_(commands_, DownloadFolder,
-            {[](const std::string& name, const std::vector<std::uint8_t>& bytes) {
-                 kolbrin_download(name.c_str(), bytes.data(), bytes.size());
-             }})
 {
     kolbrin_menu_init();
     Live().insert(this);
@@ -53,30 +71,30 @@ TForm* PictureMenu::Window() const
 
 void PictureMenu::Popup(int x, int y)
 {
+    // [{"command": 1, "enabled": true, "before": "Bild ", "key": "s", "after": "peichern unter …",
+    //   "keys": "Strg+S"}, …]
     std::string entries;
-    for (const PictureMenuEntry& entry : commands_.Entries()) {
-        if (!entries.empty())
-            entries += '\n';
-        entries += entry.Enabled ? '1' : '0';
-        entries += char('0' + int(entry.Command));
-        entries += entry.Text + '\t';
-        if (entry.Key)
-            entries += std::string(entry.Shift ? "Strg+Umschalt+" : "Strg+") + entry.Key;
+    for (const PictureMenuEntry& entry : Commands().Entries()) {
+        const AccessKeyParts caption = SplitAtAccessKey(entry.Text);
+        entries += (entries.empty() ? "[" : ",") + std::string("{\"command\":") + std::to_string(int(entry.Command)) +
+                   ",\"enabled\":" + (entry.Enabled ? "true" : "false") + ",\"before\":" + Json(caption.Before) +
+                   ",\"key\":" + Json(caption.Key) + ",\"after\":" + Json(caption.After) +
+                   ",\"keys\":" + Json(KeysText(entry)) + "}";
     }
-    kolbrin_menu_open(Handle(), x, y, entries.c_str());
+    entries += "]";
+    kolbrin_menu_open(Handle(), x, y, entries.data(), entries.size());
 }
 
-bool PictureMenu::HandleKey(char key, bool shift)
+bool PictureMenu::Step()
 {
-    const std::optional<PictureCommand> command = commands_.CommandForKey(key, shift);
-    if (command)
-        kolbrin_run_later(Handle(), int(*command));
-    return command.has_value();
+    bool more = false;
+    CallEventHandler([this, &more] { more = jobs_.Turn(); });
+    return more;
 }
 
-void PictureMenu::Run(PictureCommand command)
+void PictureMenu::PageGoes()
 {
-    CallEventHandler([this, command] { page_.Run(command); });
+    jobs_.Cancel();
 }
 
 void PictureMenu::CopyRefused()
@@ -84,20 +102,37 @@ void PictureMenu::CopyRefused()
     Window()->ShowStatus(CopyRefusedStatus);
 }
 
+// A page has no folders: the browser's downloads have their own place.
 std::filesystem::path PictureMenu::PicturesFolder() const
 {
-    return page_.Folder();
+    return {};
 }
 
 std::filesystem::path PictureMenu::HomeFolder() const
 {
-    return page_.Folder();
+    return {};
 }
 
 std::filesystem::path PictureMenu::AskSaveFile(const std::string&, const std::filesystem::path&, const std::string& name)
 {
     // The browser's own download handling asks where, or not, as its user set it.
-    return page_.Folder() / name;
+    return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+
+std::unique_ptr<SaveTarget> PictureMenu::OpenSave(const std::filesystem::path& file)
+{
+    const std::u8string name = file.filename().u8string();
+    return std::make_unique<PageDownload>(
+        std::string(name.begin(), name.end()),
+        PageDownload::Page{kolbrin_download_part,
+                           [](const std::string& named) { kolbrin_download(named.data(), named.size()); },
+                           kolbrin_download_drop});
+}
+
+void PictureMenu::Drive(std::unique_ptr<PictureJob> job)
+{
+    jobs_.Start(std::move(job));
+    kolbrin_steps_start(Handle());
 }
 
 void PictureMenu::PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts)
@@ -119,6 +154,18 @@ EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_run(std::uintptr_t handle, int co
 {
     if (PictureMenu* menu = PictureMenu::FromHandle(handle))
         menu->Run(PictureCommand(command));
+}
+
+EMSCRIPTEN_KEEPALIVE int kolbrin_picture_menu_step(std::uintptr_t handle)
+{
+    PictureMenu* menu = PictureMenu::FromHandle(handle);
+    return menu && menu->Step();
+}
+
+EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_page_goes(std::uintptr_t handle)
+{
+    if (PictureMenu* menu = PictureMenu::FromHandle(handle))
+        menu->PageGoes();
 }
 
 EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_clipboard_refused(std::uintptr_t handle)

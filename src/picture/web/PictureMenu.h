@@ -2,16 +2,17 @@
 
 #include "Form.h"
 #include "Label.h"
-#include "PageCommands.h"
+#include "PageSave.h"
 #include "PaintBox.h"
 #include "PictureCommands.h"
 #include "PictureMenuBase.h"
 
 // The picture's menu in the browser (PictureCommands says what it does) for a
 // paint box, opened where the box asks for its menu, its keys the form's
-// shortcuts: the page's menu #BildMenu, downloads for saves (PageCommands), the
-// browser's asynchronous clipboard, and the page's progress dialog, with which a
-// long save lets the page repaint (PageProgress).
+// shortcuts: the page's menu #BildMenu, downloads for saves (PageDownload), the
+// browser's asynchronous clipboard, and the page's progress dialog (PageProgress).
+// A whole triangle's save runs in turns from the page's event loop (PageJobs);
+// when the page goes meanwhile (closed or loaded anew), the save is cancelled.
 class PictureMenu : private PictureMenuBase<TPaintBox, TForm> {
 public:
     explicit PictureMenu(TPaintBox& picture);
@@ -19,23 +20,21 @@ public:
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
-    // What the picture now shows.
-    void SetFacts(const PictureFacts& facts) { commands_.SetFacts(facts); }
+    using PictureMenuBase::SetFacts;
 
-    // What the page calls: a command chosen, or the clipboard refused a copy.
-    // Null once the menu is gone.
+    // What the page calls: a command chosen, a turn of the save, the page going,
+    // or the clipboard refused a copy. Null once the menu is gone.
     static PictureMenu* FromHandle(std::uintptr_t handle);
-    void Run(PictureCommand command);
+    using PictureMenuBase::Run;
+    bool Step();
+    void PageGoes();
     void CopyRefused();
 
-    // The folder of the in-memory file system that saves write into.
-    static constexpr const char* DownloadFolder = "/downloads";
     static constexpr const char* CopyRefusedStatus = "Nicht kopiert: Zwischenablage nicht erlaubt.";
     static constexpr const char* NoClipboardStatus = "Nicht kopiert: Browser ohne Zwischenablage.";
 
 private:
     void Popup(int x, int y);
-    bool HandleKey(char key, bool shift);
     std::uintptr_t Handle() const { return reinterpret_cast<std::uintptr_t>(this); }
 
     TForm* Window() const override;
@@ -45,7 +44,8 @@ private:
                                       const std::string& name) override;
     void PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts) override;
     std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
+    std::unique_ptr<SaveTarget> OpenSave(const std::filesystem::path& file) override;
+    void Drive(std::unique_ptr<PictureJob> job) override;
 
-    PictureCommands commands_{*this};
-    PageCommands page_;
+    PageJobs jobs_{[this] { return Now(); }};
 };

@@ -1,6 +1,5 @@
 #include "PictureMenu.h"
 
-#include "EventHandler.h"
 #include "Clipboard.h"
 #include "Form.h"
 #include "Label.h"
@@ -88,25 +87,17 @@ HWND PictureMenu::Owner() const
 void PictureMenu::Popup(POINT screen)
 {
     const HMENU menu = CreatePopupMenu();
-    for (const PictureMenuEntry& entry : commands_.Entries()) {
+    for (const PictureMenuEntry& entry : Commands().Entries()) {
         std::wstring text = Wide(entry.Text);
         if (entry.Key)
-            text += std::wstring(entry.Shift ? L"\tStrg+Umschalt+" : L"\tStrg+") + wchar_t(entry.Key);
+            text += L'\t' + Wide(KeysText(entry));
         AppendMenuW(menu, MF_STRING | (entry.Enabled ? MF_ENABLED : MF_GRAYED), UINT(entry.Command) + 1, text.c_str());
     }
     const auto chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y,
                                             0, Owner(), nullptr));
     DestroyMenu(menu);
     if (chosen != 0)
-        CallEventHandler([this, chosen] { commands_.Run(PictureCommand(chosen - 1)); });
-}
-
-bool PictureMenu::HandleKey(char key, bool shift)
-{
-    const std::optional<PictureCommand> command = commands_.CommandForKey(key, shift);
-    if (command)
-        CallEventHandler([this, command] { commands_.Run(*command); });
-    return command.has_value();
+        Run(PictureCommand(chosen - 1));
 }
 
 std::filesystem::path PictureMenu::PicturesFolder() const

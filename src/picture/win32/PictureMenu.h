@@ -19,15 +19,11 @@ public:
     PictureMenu(const PictureMenu&) = delete;
     PictureMenu& operator=(const PictureMenu&) = delete;
 
-    // What the picture now shows.
-    void SetFacts(const PictureFacts& facts) { commands_.SetFacts(facts); }
+    using PictureMenuBase::SetFacts;
 
 private:
     // Shows the menu at that point of the screen and carries out what is chosen.
     void Popup(POINT screen);
-    // Ctrl+`key` (a capital letter), with Shift or not, anywhere in the window;
-    // true when it is one of the menu's keys.
-    bool HandleKey(char key, bool shift);
 
     // The picture's window, whose status line and shortcuts the menu uses.
     TForm* Window() const override;
@@ -39,6 +35,4 @@ private:
                                       const std::string& name) override;
     void PutOnClipboard(const PixelSurface& picture, const PictureFacts& facts) override;
     std::unique_ptr<ProgressWindow> ShowProgress(const std::string& title, const std::string& text) override;
-
-    PictureCommands commands_{*this};
 };

@@ -1,6 +1,6 @@
 // The picture's menu on the web backend, in jsdom's page: the menu the box asks
-// for, a save chosen there becoming a download, the copy without a clipboard, the
-// keys, and a page's call for a menu that is gone.
+// for, a save chosen there becoming a download, a whole triangle's save in turns,
+// the copy without a clipboard, the keys, and a page's call for a menu that is gone.
 
 #include "Page.h"
 #include "PictureFacts.h"
@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-extern "C" void kolbrin_picture_menu_run(std::uintptr_t handle, int command);
+extern "C" {
+void kolbrin_picture_menu_run(std::uintptr_t handle, int command);
+int kolbrin_picture_menu_step(std::uintptr_t handle);
+}
 
 namespace {
 
@@ -68,8 +70,21 @@ TEST_F(PictureMenuTest, ASaveChosenInTheMenuIsADownloadOfThePictureAndTheStatusL
     EXPECT_EQ(Eval("window.downloads.join('|')"), Facts.FileName);
     EXPECT_EQ(Eval("window.file.size"), std::to_string(EncodePng(form->Bild->Shown(), PngTextsOf(Facts)).size()));
     EXPECT_NE(form->lblMsg->Caption().find("gespeichert als"), std::string::npos) << form->lblMsg->Caption();
-    // Nothing stays in the page's file system.
-    EXPECT_TRUE(std::filesystem::is_empty(PictureMenu::DownloadFolder));
+}
+
+// The turns that the page's event loop gives, as the page's script would call
+// them; a second save asked for meanwhile starts nothing.
+TEST_F(PictureMenuTest, AWholeTriangleSaveIsOneDownloadAfterItsTurns)
+{
+    const auto handle = reinterpret_cast<std::uintptr_t>(menu.get());
+    menu->SetFacts(Facts);
+    EXPECT_TRUE(Press("S", "Ctrl Shift"));
+    EXPECT_TRUE(Press("s", "Ctrl"));
+    EXPECT_TRUE(Press("S", "Ctrl Shift"));
+    while (kolbrin_picture_menu_step(handle)) {
+    }
+    EXPECT_EQ(Eval("window.downloads.join('|')"), "Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png");
+    EXPECT_EQ(form->lblMsg->Caption(), "Ganzes Dreieck gespeichert als „Pascal-Dreieck 100 Zeilen Teiler 14 ganz.png“.");
 }
 
 TEST_F(PictureMenuTest, ACopyWhereTheBrowserHasNoClipboardSaysSo)
@@ -79,15 +94,14 @@ TEST_F(PictureMenuTest, ACopyWhereTheBrowserHasNoClipboardSaysSo)
     EXPECT_EQ(form->lblMsg->Caption(), PictureMenu::NoClipboardStatus);
 }
 
-// The keys are taken from the browser at once; their command runs from the page's
-// event loop, not inside the key's handler.
-TEST_F(PictureMenuTest, TheSavingKeysAreTheMenusAndRunLater)
+// The keys are taken from the browser, and their command runs at once.
+TEST_F(PictureMenuTest, TheSavingKeysAreTheMenus)
 {
     menu->SetFacts(Facts);
     EXPECT_TRUE(Press("s", "Ctrl"));
-    EXPECT_TRUE(Press("S", "Ctrl Shift"));
+    EXPECT_EQ(Eval("window.downloads.join('|')"), Facts.FileName);
     EXPECT_FALSE(Press("k", "Ctrl"));
-    EXPECT_EQ(Eval("window.downloads.length"), "0");
+    EXPECT_EQ(Eval("window.downloads.length"), "1");
 }
 
 TEST_F(PictureMenuTest, ACallForAMenuThatIsGoneDoesNothing)

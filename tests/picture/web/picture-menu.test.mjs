@@ -1,6 +1,6 @@
 // The page's menu, progress dialog, downloads and clipboard (PictureMenu.js) in
 // jsdom, with the C++ side a recorder of the calls it gets.
-import {test, beforeEach, mock} from 'node:test';
+import {test, beforeEach, afterEach, mock} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
@@ -9,22 +9,27 @@ const require = createRequire(import.meta.url);
 const {JSDOM} = require('jsdom');
 const source = readFileSync(new URL('../../../src/picture/web/PictureMenu.js', import.meta.url), 'utf8');
 
-// As PictureMenu.cpp's Popup writes them: enabled, command, caption, tab, keys.
-const Entries = ['10Bild &kopieren\t', '11Bild &speichern unter …\tStrg+S', '02&Ganzes Dreieck speichern …\tStrg+Umschalt+S'].join('\n');
+// As PictureMenu.cpp's Popup writes them.
+const Entries = JSON.stringify([
+  {command: 0, enabled: true, before: 'Bild ', key: 'k', after: 'opieren', keys: ''},
+  {command: 1, enabled: true, before: 'Bild ', key: 's', after: 'peichern unter …', keys: 'Strg+S'},
+  {command: 2, enabled: false, before: '', key: 'G', after: 'anzes Dreieck speichern …', keys: 'Strg+Umschalt+S'},
+]);
 const Menu = 7; // the handle C++ passes
 
-let lib, calls, catchUps, pageKeys;
+let lib, calls, steps, pageKeys;
 
 beforeEach(() => {
   const dom = new JSDOM('<!DOCTYPE html><body><canvas id="Bild" tabindex="0"></canvas><button id="btnGo">Los</button></body>');
   Object.assign(globalThis, {window: dom.window, document: dom.window.document, navigator: dom.window.navigator});
   calls = [];
-  catchUps = [];
-  globalThis.Module = {
+  steps = 0; // how many turns C++ still wants
+  Object.assign(globalThis, {
     _kolbrin_picture_menu_run: (menu, command) => calls.push(['run', menu, command]),
     _kolbrin_picture_menu_clipboard_refused: menu => calls.push(['refused', menu]),
-    kolbrinOnRelease: () => catchUps.push('caught up'),
-  };
+    _kolbrin_picture_menu_step: menu => (calls.push(['step', menu]), --steps > 0 ? 1 : 0),
+    _kolbrin_picture_menu_page_goes: menu => calls.push(['page goes', menu]),
+  });
   globalThis.UTF8ToString = text => text; // the tests pass JavaScript strings
   lib = {};
   new Function('mergeInto', 'LibraryManager', source)((into, functions) => Object.assign(into, functions), {library: lib});
@@ -36,10 +41,17 @@ beforeEach(() => {
   document.getElementById('btnGo').focus();
 });
 
+// A save's channel left open would keep node from ending.
+afterEach(() => KolbrinMenu.stopTurns());
+
 function open(x = 30, y = 40) {
-  lib.kolbrin_menu_open(Menu, x, y, Entries);
+  lib.kolbrin_menu_open(Menu, x, y, Entries, Entries.length);
   return document.getElementById('BildMenu');
 }
+
+// As C++ passes texts: with their length (the tests' stand-in for UTF8ToString
+// takes the strings themselves).
+const openProgress = (title, text) => lib.kolbrin_progress_open(title, title.length, text, text.length);
 
 function items() {
   return [...document.querySelectorAll('#BildMenu [role=menuitem]')];
@@ -77,6 +89,15 @@ test('the menu shows the entries, their states and keys, the first one focused',
   // Opened again elsewhere: still one menu.
   open(5, 6);
   assert.equal(document.querySelectorAll('#BildMenu').length, 1);
+});
+
+test('a caption is shown as text, and one without an access key underlines nothing', () => {
+  const entries = JSON.stringify([{command: 0, enabled: true, before: '<b>A & "B"\t', key: '', after: '', keys: ''}]);
+  lib.kolbrin_menu_open(Menu, 0, 0, entries, entries.length);
+  assert.equal(items()[0].textContent, '<b>A & "B"\t');
+  assert.equal(items()[0].querySelector('u'), null);
+  press('b');
+  assert.deepEqual(calls, []);
 });
 
 // Each row: the keys pressed in the open menu, then the entry focused (-1: the
@@ -152,36 +173,41 @@ test('a click outside closes the menu without choosing', () => {
   assert.notEqual(document.getElementById('BildMenu'), null);
 });
 
-test('while a save catchUps the page, a chosen command waits for the release', t => {
-  mockTimeouts(t);
-  lib.kolbrin_hold();
-  open();
-  press('Enter');
+// The channel's messages (which a hidden tab does not slow down as it does timers)
+// come in the event loop's own time, later on a busy machine: waits until they
+// have given what `done` looks for, then a little longer, so that a turn too many
+// would show.
+async function turnsUntil(done) {
+  const deadline = Date.now() + 5000;
+  while (!done() && Date.now() < deadline)
+    await new Promise(resolve => setImmediate(resolve));
+  await new Promise(resolve => setTimeout(resolve, 20));
+}
+
+test('a save takes its turns from the page\'s messages until C++ says it is done', async () => {
+  steps = 3;
+  lib.kolbrin_steps_start(Menu);
+  // Not inside the call that started it: the page's event loop gives the turns.
   assert.deepEqual(calls, []);
-  t.mock.timers.tick(100);
-  assert.deepEqual(calls, []);
-  lib.kolbrin_release();
-  t.mock.timers.tick(16);
-  assert.deepEqual(calls, [['run', Menu, 0]]);
+  await turnsUntil(() => calls.length >= 3);
+  assert.deepEqual(calls, [['step', Menu], ['step', Menu], ['step', Menu]]);
 });
 
-test('a key\'s command runs from the event loop, not inside the key\'s handler', t => {
-  mockTimeouts(t);
-  lib.kolbrin_run_later(Menu, 2);
-  assert.deepEqual(calls, []);
-  t.mock.timers.tick(0);
-  assert.deepEqual(calls, [['run', Menu, 2]]);
+test('the page going mid-save tells C++ once, and no turn follows', async () => {
+  steps = 1000;
+  lib.kolbrin_steps_start(Menu);
+  window.dispatchEvent(new window.Event('beforeunload'));
+  window.dispatchEvent(new window.Event('pagehide'));
+  await turnsUntil(() => true);
+  assert.deepEqual(calls, [['page goes', Menu]]);
 });
 
-test('the page catches up once the last hold is released', () => {
-  lib.kolbrin_hold();
-  lib.kolbrin_hold();
-  assert.equal(Module.kolbrinHeld, 2);
-  lib.kolbrin_release();
-  assert.deepEqual(catchUps, []);
-  lib.kolbrin_release();
-  assert.equal(Module.kolbrinHeld, 0);
-  assert.deepEqual(catchUps, ['caught up']);
+test('the page going while no save runs tells C++ nothing, and a later save takes its turns', async () => {
+  window.dispatchEvent(new window.Event('pagehide'));
+  steps = 1;
+  lib.kolbrin_steps_start(Menu);
+  await turnsUntil(() => calls.length >= 1);
+  assert.deepEqual(calls, [['step', Menu]]);
 });
 
 // How the progress dialog is cancelled, or is not.
@@ -190,12 +216,11 @@ const progressCases = [
   {name: 'Abbrechen', act: dialog => dialog.querySelector('button').click(), cancelled: 1},
   {name: 'Esc', act: () => press('Escape'), cancelled: 1},
   {name: 'the dialog\'s cancel event', act: dialog => dialog.dispatchEvent(new window.Event('cancel', {cancelable: true})), cancelled: 1},
-  {name: 'the page going', act: () => window.dispatchEvent(new window.Event('pagehide')), cancelled: 1},
 ];
 
 for (const row of progressCases) {
   test(`progress: ${row.name}`, () => {
-    lib.kolbrin_progress_open('Speichern', 'Das ganze Dreieck wird gespeichert …');
+    openProgress('Speichern', 'Das ganze Dreieck wird gespeichert …');
     const dialog = document.getElementById('progress');
     assert.ok(dialog.open);
     assert.equal(dialog.querySelector('.caption').textContent, 'Speichern');
@@ -212,14 +237,8 @@ for (const row of progressCases) {
   });
 }
 
-test('the page going while no save runs cancels no later save', () => {
-  window.dispatchEvent(new window.Event('pagehide'));
-  lib.kolbrin_progress_open('Speichern', '…');
-  assert.equal(lib.kolbrin_progress_cancelled(), 0);
-});
-
 test('the saving keys during a save neither save again nor save the web page', () => {
-  lib.kolbrin_progress_open('Speichern', '…');
+  openProgress('Speichern', '…');
   for (const shiftKey of [false, true]) {
     const event = press(shiftKey ? 'S' : 's', {ctrlKey: true, shiftKey});
     assert.ok(event.defaultPrevented);
@@ -229,14 +248,14 @@ test('the saving keys during a save neither save again nor save the web page', (
 });
 
 test('a new progress dialog starts uncancelled', () => {
-  lib.kolbrin_progress_open('Speichern', '…');
+  openProgress('Speichern', '…');
   document.querySelector('#progress button').click();
   lib.kolbrin_progress_close();
-  lib.kolbrin_progress_open('Speichern', '…');
+  openProgress('Speichern', '…');
   assert.equal(lib.kolbrin_progress_cancelled(), 0);
 });
 
-test('a download hands the browser the bytes under the name', async t => {
+test('a download hands the browser the parts as one file under the name', async t => {
   mockTimeouts(t);
   const files = [], revoked = [];
   window.URL.createObjectURL = blob => (files.push(blob), 'blob:1');
@@ -247,19 +266,29 @@ test('a download hands the browser the bytes under the name', async t => {
   const clicked = [];
   window.HTMLAnchorElement.prototype.click = function() { clicked.push([this.download, this.href, this.isConnected]); };
   globalThis.HEAPU8 = new Uint8Array([0, 0x89, 0x50, 0x4e, 0x47, 9]);
-  lib.kolbrin_download('Pascal-Dreieck 100 Zeilen Teiler 14.png', 1, 4);
-  assert.deepEqual(clicked, [['Pascal-Dreieck 100 Zeilen Teiler 14.png', 'blob:1', true]]);
+  // A save dropped part way leaves nothing of its parts.
+  lib.kolbrin_download_part(5, 1);
+  lib.kolbrin_download_drop();
+  lib.kolbrin_download_part(1, 2);
+  HEAPU8.set([0x4e, 0x47], 1); // the memory used again for the next part
+  lib.kolbrin_download_part(1, 2);
+  const name = 'Pascal-Dreieck 100 Zeilen Teiler 14.png';
+  lib.kolbrin_download(name, name.length);
+  assert.deepEqual(clicked[0], ['Pascal-Dreieck 100 Zeilen Teiler 14.png', 'blob:1', true]);
   assert.equal(files.length, 1);
   assert.equal(files[0].type, 'image/png');
   assert.deepEqual([...new Uint8Array(await files[0].arrayBuffer())], [0x89, 0x50, 0x4e, 0x47]);
+  // The next download starts empty.
+  lib.kolbrin_download('leer.png', 8);
+  assert.equal(files[1].size, 0);
   // The link does not stay in the page; its file goes once the browser has read it.
   assert.equal(document.querySelectorAll('a').length, 0);
   assert.deepEqual(revoked, []);
   t.mock.timers.tick(60000);
-  assert.deepEqual(revoked, ['blob:1']);
+  assert.deepEqual(revoked, ['blob:1', 'blob:1']);
 });
 
-test('the clipboard gets a PNG, and a refusal reaches C++ once it is free', async t => {
+test('the clipboard gets a PNG, and a refusal reaches C++', async t => {
   globalThis.HEAPU8 = new Uint8Array([0x89, 0x50, 0x4e, 0x47]);
   // jsdom has no asynchronous clipboard.
   assert.equal(lib.kolbrin_clipboard_write(Menu, 0, 4), 0);
@@ -273,11 +302,8 @@ test('the clipboard gets a PNG, and a refusal reaches C++ once it is free', asyn
   assert.equal(png.type, 'image/png');
   assert.deepEqual([...new Uint8Array(await png.arrayBuffer())], [0x89, 0x50, 0x4e, 0x47]);
 
-  lib.kolbrin_hold();
+  assert.deepEqual(calls, []);
   refuse(new Error('NotAllowedError'));
   await new Promise(resolve => setTimeout(resolve, 0));
-  assert.deepEqual(calls, []);
-  lib.kolbrin_release();
-  await new Promise(resolve => setTimeout(resolve, 40));
   assert.deepEqual(calls, [['refused', Menu]]);
 });
