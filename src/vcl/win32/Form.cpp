@@ -168,6 +168,8 @@ bool TForm::HandleDialogKey(const MSG& message)
     const bool modified = Pressed(VK_SHIFT) || Pressed(VK_CONTROL) || Pressed(VK_MENU);
     switch (message.message) {
     case WM_KEYDOWN:
+        if (message.wParam == VK_TAB)
+            return TabFromForm();
         if (modified || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE))
             return false;
         return ActOnDialogKey({message.wParam == VK_RETURN ? DialogKeyPress::Key::Enter : DialogKeyPress::Key::Escape});
@@ -181,6 +183,20 @@ bool TForm::HandleDialogKey(const MSG& message)
         return ActOnDialogKey({DialogKeyPress::Key::Letter, char32_t(message.wParam), false});
     }
     return false;
+}
+
+bool TForm::TabFromForm()
+{
+    // Between the controls the dialog manager carries out Tab; from the form itself
+    // it finds no way backwards, so there Tab goes to the first tab stop and
+    // Shift+Tab to the last, as in every backend.
+    if (GetFocus() != Handle() || Pressed(VK_CONTROL) || Pressed(VK_MENU))
+        return false;
+    TControl* next = NextTabStop(tabOrder_, Pressed(VK_SHIFT));
+    if (!next)
+        return false;
+    ::SetFocus(next->Handle());
+    return true;
 }
 
 void TForm::GiveBackFocus()

@@ -63,6 +63,8 @@ private:
     void FocusByAccessKey(TControl& control) override;
     // The shortcuts (OnShortCut) and the keys that ask for the picture's menu.
     bool HandleMenuKeys(const MSG& message);
+    // Tab and Shift+Tab while the form itself has the focus.
+    bool TabFromForm();
     void GiveBackFocus();
     bool SetCursorOver(HWND window, WORD hitTest);
     void ChangeDpi(UINT dpi, const RECT& suggested);
