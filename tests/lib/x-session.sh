@@ -48,8 +48,12 @@ start_xvfb() {
 # saying that the root window lacks the property.
 wm_running() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
 
-# Starts jwm, again should it end without managing the display.
+# Starts jwm, again should it end without managing the display; none where one
+# runs already: a second would take the display over, and the first hands every
+# window back at its restored size as it goes, which can come after the test has
+# seen the window maximised.
 start_jwm() {
+    wm_running && return 0
     for _ in 1 2 3; do
         jwm 2>/dev/null &
         pids+=($!)
