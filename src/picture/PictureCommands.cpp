@@ -2,10 +2,10 @@
 
 #include "PngFile.h"
 #include "SafeWrite.h"
-
-#include <cstdint>
 #include "SaveStatus.h"
 #include "WholeTriangle.h"
+
+#include <cstdint>
 
 namespace fs = std::filesystem;
 
@@ -24,9 +24,11 @@ void PictureCommands::SetFacts(const PictureFacts& facts)
 
 std::vector<PictureMenuEntry> PictureCommands::Entries() const
 {
-    return {{PictureCommand::Copy, "Bild &kopieren", 0, false, described_},
-            {PictureCommand::Save, "Bild &speichern unter …", 'S', false, described_},
-            {PictureCommand::SaveWhole, "&Ganzes Dreieck speichern …", 'S', true, HasWholeTriangle(facts_)}};
+    // A menu opened while a whole triangle is being saved shows why nothing it offers acts.
+    const bool free = !saving_;
+    return {{PictureCommand::Copy, "Bild &kopieren", 0, false, free && described_},
+            {PictureCommand::Save, "Bild &speichern unter …", 'S', false, free && described_},
+            {PictureCommand::SaveWhole, "&Ganzes Dreieck speichern …", 'S', true, free && HasWholeTriangle(facts_)}};
 }
 
 std::optional<PictureCommand> PictureCommands::CommandForKey(char key, bool shift) const
@@ -39,8 +41,6 @@ std::optional<PictureCommand> PictureCommands::CommandForKey(char key, bool shif
 
 void PictureCommands::Run(PictureCommand command)
 {
-    if (saving_)
-        return;
     for (const PictureMenuEntry& entry : Entries()) {
         if (entry.Command != command || !entry.Enabled)
             continue;

@@ -20,8 +20,8 @@
 // row, and from the start of every run until it has. A triangle beyond the size
 // limit is refused in the status line before any dialog opens. A save that takes
 // longer than ProgressDelay shows its progress and can be cancelled, which leaves
-// nothing behind. The toolkit drives that save (PictureJob); every command asked
-// for while it runs is refused.
+// nothing behind. The toolkit drives that save (PictureJob); while it runs,
+// every entry is disabled and every command refused.
 //
 // A save asks for the file in the desktop's own dialog, starting in the user's
 // pictures folder (else the home folder) and later in the folder of the last
@@ -57,7 +57,7 @@ public:
     // The command of Ctrl+`key` (a capital letter), with Shift or not, if any.
     std::optional<PictureCommand> CommandForKey(char key, bool shift) const;
 
-    // Carries out `command`; a disabled one, or any while a save runs, does nothing.
+    // Carries out `command`; a disabled one (every one while a save runs) does nothing.
     void Run(PictureCommand command);
 
     static constexpr const char* DialogTitle = "Bild speichern unter";

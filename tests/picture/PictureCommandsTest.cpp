@@ -185,6 +185,8 @@ TEST_F(PictureCommandsTest, CommandsWhileAWholeSaveRunsAreRefused)
     toolkit.answer = toolkit.pictures / "Ganz.png";
     commands.Run(PictureCommand::SaveWhole);
     ASSERT_NE(toolkit.job, nullptr);
+    for (const PictureMenuEntry& entry : commands.Entries())
+        EXPECT_FALSE(entry.Enabled) << entry.Text;
     toolkit.answer = toolkit.pictures / "Zweites.png";
     for (const PictureCommand command : {PictureCommand::Copy, PictureCommand::Save, PictureCommand::SaveWhole})
         commands.Run(command);
