@@ -134,6 +134,8 @@ mergeInto(LibraryManager.library, {
     },
 
     openProgress: (title, text) => {
+      // A menu opened since the save began would stay behind the modal dialog.
+      KolbrinMenu.close(false);
       const dialog = document.createElement('dialog');
       dialog.id = 'progress';
       dialog.setAttribute('aria-labelledby', 'progressCaption');
@@ -194,8 +196,11 @@ mergeInto(LibraryManager.library, {
         return;
       if (_kolbrin_picture_menu_step(handle))
         KolbrinMenu.turns.port2.postMessage(null);
-      else if (KolbrinMenu.stepping === handle)
+      else if (KolbrinMenu.stepping === handle) {
         KolbrinMenu.stopTurns();
+        // A menu opened meanwhile shows the save's state, every entry disabled.
+        KolbrinMenu.close(false);
+      }
     },
 
     stopTurns: () => {

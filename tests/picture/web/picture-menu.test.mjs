@@ -210,6 +210,24 @@ test('the page going while no save runs tells C++ nothing, and a later save take
   assert.deepEqual(calls, [['step', Menu]]);
 });
 
+// A menu opened while a save runs shows its entries disabled; it goes when the
+// progress dialog comes in front of it, or when the save is over.
+test('a menu opened during a save goes when its progress dialog opens', () => {
+  lib.kolbrin_steps_start(Menu);
+  open();
+  openProgress('Speichern', 'Das ganze Dreieck wird gespeichert …');
+  assert.equal(document.getElementById('BildMenu'), null);
+  lib.kolbrin_progress_close();
+});
+
+test('a menu opened during a save goes when the save is over', async () => {
+  steps = 2;
+  lib.kolbrin_steps_start(Menu);
+  open();
+  await turnsUntil(() => calls.length >= 2);
+  assert.equal(document.getElementById('BildMenu'), null);
+});
+
 // How the progress dialog is cancelled, or is not.
 const progressCases = [
   {name: 'left alone', act: () => {}, cancelled: 0},
