@@ -63,9 +63,9 @@
 //
 //    Each base (TApplicationBase, TFormBase, TPanelBase, TBitBtnBase, TLabelBase,
 //    TPaintBoxBase) states in its header the hooks the backend answers; the
-//    application calls EndForms in its destructor. A control fires its events
-//    through CallEventHandler (EventHandler.h), so that a handler's failure
-//    reaches the error box rather than the toolkit.
+//    application calls EndForms in its destructor. A control fires OnClick
+//    through CallEventHandler (EventHandler.h; FireEvent on the baseline), so that
+//    a handler's failure reaches the error box rather than the toolkit.
 //
 // 3. src/picture/<name>/CMakeLists.txt with the target kolbrin_picture_menu (the
 //    top CMakeLists.txt checks that it is there), which the window links: the
