@@ -24,7 +24,9 @@
 static_assert(vcl::Events<TObject, TComponent, TForm>);
 static_assert(std::same_as<decltype(PictureFromXpm(std::declval<const char* const*>())), TPicture>);
 static_assert(std::convertible_to<decltype(IsDebuggerPresent()), bool>);
-static_assert(vcl::Application<TApplication, TForm, TPicture>);
+// The program's forms are classes of its own on TForm.
+class ProgramForm : public TForm {};
+static_assert(vcl::Application<TApplication, ProgramForm, TPicture>);
 static_assert(vcl::Form<TForm, TLabel>);
 static_assert(vcl::Panel<TPanel>);
 static_assert(vcl::BitBtn<TBitBtn, TObject>);
@@ -33,8 +35,8 @@ static_assert(vcl::Edit<TEdit>);
 static_assert(vcl::PaintBox<TPaintBox, TObject>);
 #ifdef KOLBRIN_GENERATED_LAYOUT
 static_assert(vcl::FormShortCuts<TForm>);
-static_assert(vcl::GeneratedLayout<TForm, TPanel, TBitBtn, TLabel, TEdit, TPaintBox, TForm::ControlBase, TFont,
-                                   TPicture>);
+static_assert(vcl::GeneratedLayout<TForm, TPanel, TBitBtn, TLabel, TEdit, TPaintBox, TWinControl,
+                                   TForm::ControlBase, TFont, TPicture>);
 #else
 static_assert(vcl::UicLayout<TForm> && vcl::UicLayout<TPanel> && vcl::UicLayout<TBitBtn> && vcl::UicLayout<TLabel>
               && vcl::UicLayout<TEdit> && vcl::UicLayout<TPaintBox>);

@@ -1,8 +1,9 @@
 #pragma once
 
 // What a backend of the component layer supplies, stated once. The window
-// (src/app), its start-up, its stored layout and the picture's menu use nothing
-// else of it. BackendCheck.cpp, compiled into every backend, holds the backend's
+// (src/app) and its start-up use nothing else of it; the stored layout's code and
+// the picture's menu, the backend's own, use what 1 and 3 below name besides.
+// BackendCheck.cpp, compiled into every backend, holds the backend's
 // classes against the concepts here, so a backend that lacks a member, or gives it
 // another signature, does not compile there rather than inside ui_fMain.h; the
 // CMake files check the CMake function and the picture menu's target.
@@ -25,8 +26,14 @@
 //      the form and sets them up (GeneratedLayout below).
 //
 //    On the baseline, that is <name>/generate-layout.py on layout/write_setup.py,
-//    which passes in only how a control's font (TFont) is written, and
-//    layout/GenerateLayout.cmake's kolbrin_generate_layout to run it.
+//    which passes in only how a control's font (TFont) is written; the backend
+//    then defines no kolbrin_add_layout: src/vcl/CMakeLists.txt does, running it
+//    through layout/GenerateLayout.cmake, and holds the backend in BackendCheck.cpp
+//    against the generated layout's calls (else against uic's). The
+//    generated header includes only the layout's own (Form.h, Panel.h, BitBtn.h,
+//    Label.h, Edit.h, PaintBox.h, and src/app's Images.h for the glyphs): they
+//    bring in TFont, TColor, TControlCursor, BoxItemLimits, std::nullopt and
+//    TWinControl, whose Horizontal and Vertical the box layouts are named by.
 //
 // 2. These headers in that folder, included by these names:
 //
@@ -42,7 +49,8 @@
 //   Application.h  TApplication (Application), on TApplicationBase<TForm>.
 //   Form.h         TForm (Form), on TFormBase, which finds the status line and
 //                  the picture by their roles and carries out the dialog keys, the
-//                  menu keys and Tab.
+//                  menu keys and Tab. Its owner defaults to null: the program's
+//                  own form, on TForm, is made by CreateForm without one.
 //   Panel.h, BitBtn.h, Label.h, Edit.h, PaintBox.h
 //                  TPanel (on TPanelBase), TBitBtn (on TBitBtnBase), TLabel (on
 //                  TLabelBase), TEdit and TPaintBox (on TPaintBoxBase), as the
@@ -53,13 +61,23 @@
 //    (Screen.h), which shows the cursor over every window of the program, and
 //    ShellOpen (Shell.h).
 //
+//    Each base (TApplicationBase, TFormBase, TPanelBase, TBitBtnBase, TLabelBase,
+//    TPaintBoxBase) states in its header the hooks the backend answers; the
+//    application calls EndForms in its destructor. A control fires OnClick
+//    through CallEventHandler (EventHandler.h; FireEvent on the baseline), so that
+//    a handler's failure reaches the error box rather than the toolkit.
+//
 // 3. src/picture/<name>/CMakeLists.txt with the target kolbrin_picture_menu (the
 //    top CMakeLists.txt checks that it is there), which the window links: the
 //    class PictureMenu (PictureMenu.h), made for the window's paint box, on
 //    PictureMenuBase<TPaintBox, TForm>; it opens on OnContextPopup, does the
 //    toolkit's part of saving and copying (src/picture/PictureToolkit.h) with the
 //    toolkit's own dialogs, clipboard and progress window, and takes its shortcuts
-//    from the form's OnShortCut where the toolkit has none of its own.
+//    from the form's OnShortCut where the toolkit has none of its own. The window
+//    uses only its constructor and SetFacts, which the class makes public (using
+//    PictureMenuBase::SetFacts). On the baseline it finds its form as the box's
+//    TopLevel() (TopLevelOf, ChildControls.h), sets OnContextPopup and OnShortCut
+//    when made and empties them when it goes.
 //
 // 4. The hooks outside the layer, where the toolkit wants them: a package (the top
 //    CMakeLists.txt adds packaging/ for qt and packaging/windows for win32) and a
@@ -67,8 +85,9 @@
 //    SHELL), which makes the program one page in the page SHELL, src/app/page.html).
 //    A backend needs neither.
 //
-// 5. Its own tests in tests/vcl/<name>, added by tests/CMakeLists.txt for that
-//    KOLBRIN_UI; vcl_shared_tests run in every build already.
+// 5. Its own tests in tests/vcl/<name>, which tests/CMakeLists.txt adds in a branch
+//    of its own for that KOLBRIN_UI (the window's tests, tests/app, run on qt
+//    only); vcl_shared_tests run in every build already.
 //
 // The baseline, which each backend's CMakeLists.txt states its differences from:
 // - Controls are objects of the backend's own: TControl, and TWinControl for
@@ -123,7 +142,8 @@ concept Events = std::derived_from<Component, Object> && std::derived_from<Form,
                  && std::constructible_from<Form, Component*>
                  && requires(Form* form, void (Form::*handler)(Object*)) { Bind(form, &Form::OnCreate, form, handler); };
 
-// Made once, first thing, from main's arguments.
+// Made once, first thing, from main's arguments. Form is a class of the program's
+// own on the backend's TForm, as the window is: CreateForm makes that class.
 template <class T, class Form, class Picture>
 concept Application = std::constructible_from<T, int&, char**>
                       && requires(T& app, const T& constApp, const std::string& text, const Exception& e,
@@ -277,18 +297,20 @@ concept AddsChild = requires(T& container, const std::string& name) {
     { container.template Add<Child>(name) } -> std::same_as<Child*>;
 };
 
-template <class T, class Control, class... Children>
+// The generated code names the orientations as WinControl's, the backend's
+// TWinControl, whatever the container.
+template <class T, class WinControl, class Control, class... Children>
 concept LaidOutContainer = (AddsChild<T, Children> && ...)
                            && requires(T& container, Control* child, BoxItemLimits limits) {
-    container.SetBoxLayout(T::Horizontal, {{child, limits}});
-    container.SetBoxLayout(T::Vertical, {{child, limits}});
+    container.SetBoxLayout(WinControl::Horizontal, {{child, limits}});
+    container.SetBoxLayout(WinControl::Vertical, {{child, limits}});
 };
 
-template <class Form, class Panel, class BitBtn, class Label, class Edit, class PaintBox, class Control, class Font,
-          class Picture>
+template <class Form, class Panel, class BitBtn, class Label, class Edit, class PaintBox, class WinControl,
+          class Control, class Font, class Picture>
 concept GeneratedLayout =
-    LaidOutContainer<Form, Control, Panel, BitBtn, Label, Edit, PaintBox>
-    && LaidOutContainer<Panel, Control, Panel, BitBtn, Label, Edit, PaintBox>
+    LaidOutContainer<Form, WinControl, Control, Panel, BitBtn, Label, Edit, PaintBox>
+    && LaidOutContainer<Panel, WinControl, Control, Panel, BitBtn, Label, Edit, PaintBox>
     && LaidOutControl<Panel, Font> && LaidOutControl<BitBtn, Font> && LaidOutControl<Label, Font>
     && LaidOutControl<Edit, Font> && LaidOutControl<PaintBox, Font>
     && requires(Form& form, Label& label, BitBtn& button, Edit& field, Control* control, const std::string& text,
@@ -297,6 +319,8 @@ concept GeneratedLayout =
     { form.SetFont(font) } -> std::same_as<void>;
     { form.SetCaption(text) } -> std::same_as<void>;
     { form.SetClientSize(pixels, pixels) } -> std::same_as<void>;
+    // Left, top, width and height in layout pixels.
+    { form.SetRestoredBounds(pixels, pixels, pixels, pixels) } -> std::same_as<void>;
     // The controls that Tab visits, in order; the first gets the focus at first.
     { form.SetTabOrder({control, control}) } -> std::same_as<void>;
     { label.SetFocusControl(control) } -> std::same_as<void>;

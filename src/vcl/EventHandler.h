@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 class Exception;
 
@@ -26,3 +27,13 @@ void SetEventErrorSink(EventErrorSink* sink);
 // How a control calls its event handler: through the application object's sink, or
 // straight when there is none (a control used on its own, as by a test).
 void CallEventHandler(const std::function<void()>& handler);
+
+// How a control fires one of its events that is a std::function member (OnClick,
+// OnContextPopup): nothing while no handler is bound, else the handler through
+// CallEventHandler with these arguments.
+template <class... Args>
+void FireEvent(const std::function<void(Args...)>& event, std::type_identity_t<Args>... args)
+{
+    if (event)
+        CallEventHandler([&] { event(args...); });
+}

@@ -35,8 +35,7 @@ void TBitBtn::BringToFront()
 
 void TBitBtn::Click()
 {
-    if (OnClick)
-        CallEventHandler([this] { OnClick(this); });
+    FireEvent(OnClick, this);
 }
 
 void TBitBtn::Clicked()

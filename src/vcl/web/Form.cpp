@@ -35,8 +35,7 @@ TForm* TForm::Shown()
 
 void TForm::DoCreate()
 {
-    if (OnCreate)
-        CallEventHandler([this] { OnCreate(this); });
+    FireEvent(OnCreate, this);
 }
 
 void TForm::Close()

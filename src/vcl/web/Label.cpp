@@ -55,8 +55,7 @@ void TLabel::LinkChanged()
 
 void TLabel::Clicked()
 {
-    if (OnClick)
-        CallEventHandler([this] { OnClick(this); });
+    FireEvent(OnClick, this);
 }
 
 void TLabel::ShowText()

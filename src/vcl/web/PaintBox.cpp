@@ -54,8 +54,7 @@ void TPaintBox::ContextPopup()
 
 void TPaintBox::ContextMenu(int x, int y)
 {
-    if (OnContextPopup)
-        CallEventHandler([this, x, y] { OnContextPopup(this, {x, y}); });
+    FireEvent(OnContextPopup, this, {x, y});
 }
 
 void TPaintBox::Resized()

@@ -52,8 +52,7 @@ void TBitBtn::BringToFront()
 
 void TBitBtn::Click()
 {
-    if (OnClick)
-        CallEventHandler([this] { OnClick(this); });
+    FireEvent(OnClick, this);
 }
 
 void TBitBtn::Command(WORD code)

@@ -129,8 +129,8 @@ void TLabel::RepaintWithOverlaps()
 
 void TLabel::Command(WORD code)
 {
-    if (code == STN_CLICKED && OnClick)
-        CallEventHandler([this] { OnClick(this); });
+    if (code == STN_CLICKED)
+        FireEvent(OnClick, this);
 }
 
 void TLabel::PaintText(HDC dc, const RECT& area)

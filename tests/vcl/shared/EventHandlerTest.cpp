@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +68,27 @@ TEST(EventHandler, ControlsCallThroughTheApplicationsSink)
 TEST(EventHandler, WithoutApplicationTheFailureReachesTheCaller)
 {
     EXPECT_THROW(CallEventHandler([] { throw EDivByZero(); }), EDivByZero);
+}
+
+TEST(EventHandler, FiredEventReachesItsHandlerOnceWithItsArguments)
+{
+    std::vector<std::pair<int*, int>> calls;
+    std::function<void(int*, int)> event;
+    int sender = 0;
+    EXPECT_NO_THROW(FireEvent(event, &sender, 7));
+    event = [&](int* s, int at) { calls.emplace_back(s, at); };
+    FireEvent(event, &sender, 7);
+    EXPECT_EQ(calls, (std::vector<std::pair<int*, int>>{{&sender, 7}}));
+}
+
+TEST(EventHandler, FiredEventsFailureGoesToTheApplicationsSink)
+{
+    RecordingSink sink;
+    SetEventErrorSink(&sink);
+    const std::function<void()> event = [] { throw EDivByZero(); };
+    EXPECT_NO_THROW(FireEvent(event));
+    SetEventErrorSink(nullptr);
+    EXPECT_EQ(sink.shown, std::vector<std::string>{"Division by zero"});
 }
 
 } // namespace
