@@ -12,8 +12,8 @@ include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 # (DebianZlib.cmake).
 set(KOLBRIN_ZLIB_FROM_DEBIAN_SOURCE ON)
 
-# JavaScript exceptions rather than WebAssembly ones: a page that yields to the
-# browser mid-run needs Asyncify, which links only with these.
+# C++ exceptions through JavaScript, which every browser with WebAssembly's SIMD
+# runs, and which the page and its tests have been measured with.
 set(CMAKE_CXX_FLAGS_INIT "-msimd128 -fexceptions -include ${CMAKE_CURRENT_LIST_DIR}/wasm-bit-cast.h")
 # The tools and tests read and write the real file system, exit with their
 # status, and see node's environment (KOLBRIN_KERNELS among it). A page for a
