@@ -1,5 +1,7 @@
 #include "WebKey.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <utility>
 
@@ -14,19 +16,12 @@ constexpr std::array<std::pair<std::string_view, WebKey>, 6> NamedKeys{{
     {" ", WebKey::Space},
 }};
 
-// The code points of a UTF-8 text that holds exactly one; none otherwise.
+// The code point of a UTF-8 text that holds exactly one; none otherwise.
 std::optional<char32_t> OneCharacter(std::string_view text)
 {
-    if (text.empty())
+    if (text.empty() || text.size() != Utf8Length(static_cast<unsigned char>(text[0])))
         return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (text.size() != length)
-        return std::nullopt;
-    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-        character = character << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
-    return character;
+    return Utf8CodePointAt(text, 0);
 }
 
 std::optional<WebKeyPress> Named(std::string_view name)
