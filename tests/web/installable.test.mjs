@@ -80,6 +80,12 @@ async function controlled(tab) {
 
 const cacheNames = (tab) => tab.evaluate(() => caches.keys());
 
+// The page that opens from disk, byte for byte: the folder is never older.
+it("the folder for a web server holds the very page that opens from disk", () => {
+    assert.ok(fs.readFileSync(path.join(site, "kolbrin.html")).equals(fs.readFileSync(fileURLToPath(pageUrl))),
+        `${site}/kolbrin.html is not ${fileURLToPath(pageUrl)}`);
+});
+
 for (const browserName of browserNames) {
     describe(`the page for a web server in ${browserName}`, { timeout: suiteTimeout }, () => {
         let browser;
@@ -97,7 +103,8 @@ for (const browserName of browserNames) {
             try {
                 await formShown(tab, `served from ${server.url}`);
                 await test(tab, server);
-                assert.deepEqual(tab.logged(), [], "the page logged errors or warnings");
+                if (tab.logged)
+                    assert.deepEqual(tab.logged(), [], "the page logged errors or warnings");
             } catch (failure) {
                 const file = await keepScreenshot(tab, `${browserName}-${name}`);
                 failure.message += file ? ` (screenshot: ${file})` : "";
@@ -179,7 +186,7 @@ for (const browserName of browserNames) {
             }).finally(() => fs.rmSync(copy, { recursive: true, force: true }));
         });
 
-        it("opened from disk, it asks for no manifest and no service worker and logs nothing", async () => {
+        it("opened from disk, it asks for no manifest and no service worker and logs nothing", async (t) => {
             // Chromium lets a script in before the page's: it sees every registration asked for.
             const first = () => {
                 window.kolbrinTestRegistrations = 0;
@@ -200,6 +207,8 @@ for (const browserName of browserNames) {
                 assert.equal(asked.manifest, false, "the page links a manifest");
                 if (asked.registrations !== "not seen")
                     assert.equal(asked.registrations, 0, "the page asked for a service worker");
+                if (!tab.logged)
+                    return t.skip(`the driver cannot read ${browserName}'s console`);
                 assert.deepEqual(tab.logged(), [], "the page logged errors or warnings");
             } finally {
                 await tab.close();
