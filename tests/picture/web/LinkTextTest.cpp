@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-
 #include <optional>
 #include <string>
 
@@ -21,26 +19,26 @@ struct ReadCase {
 const std::string HundredKilobytes(100000, '9');
 
 const ReadCase ReadCases[] = {
-    {"all three", "zeilen=1335&teiler=7&pixel=1", "1335", "7", "1"},
-    {"in any order", "pixel=1&zeilen=1335&teiler=-7", "1335", "-7", "1"},
-    {"some missing", "teiler=3", std::nullopt, "3", std::nullopt},
+    {"all_three", "zeilen=1335&teiler=7&pixel=1", "1335", "7", "1"},
+    {"in_any_order", "pixel=1&zeilen=1335&teiler=-7", "1335", "-7", "1"},
+    {"some_missing", "teiler=3", std::nullopt, "3", std::nullopt},
     {"empty", "", std::nullopt, std::nullopt, std::nullopt},
-    {"unknown keys only", "foo=1&Zeilen=2&zeilen2=3", std::nullopt, std::nullopt, std::nullopt},
-    {"unknown keys between", "a=1&zeilen=5&&b&pixel=2", "5", std::nullopt, "2"},
-    {"the first of a repeated key", "zeilen=5&zeilen=6", "5", std::nullopt, std::nullopt},
-    {"no '=' is an empty value", "zeilen&teiler=", "", "", std::nullopt},
-    {"the first '=' ends the key", "zeilen=1=2", "1=2", std::nullopt, std::nullopt},
-    {"percent-encoded", "zeilen=%31%30%30&%74eiler=%2d7", "100", "-7", std::nullopt},
-    {"'+' is a space, %2B a plus", "zeilen=+1+0&teiler=%2B7", " 1 0", "+7", std::nullopt},
-    {"a '%' without two hex digits stays", "zeilen=5%&teiler=%4&pixel=%zz", "5%", "%4", "%zz"},
-    {"UTF-8 decoded", "zeilen=%C3%A4%E2%82%AC", "ä€", std::nullopt, std::nullopt},
-    {"bytes that are no UTF-8 stay as written", "zeilen=%E0%A4%A&teiler=%FF+1", "%E0%A4%A", "%FF+1", std::nullopt},
-    {"an overlong form stays", "zeilen=%C0%AF", "%C0%AF", std::nullopt, std::nullopt},
-    {"a surrogate stays", "zeilen=%ED%A0%80", "%ED%A0%80", std::nullopt, std::nullopt},
-    {"a NUL byte decoded", "zeilen=1%002", std::string("1\0" "2", 3), std::nullopt, std::nullopt},
-    {"markup decoded as text", "zeilen=%3Cimg%20src=x%20onerror=alert(1)%3E", "<img src=x onerror=alert(1)>",
+    {"unknown_keys_only", "foo=1&Zeilen=2&zeilen2=3", std::nullopt, std::nullopt, std::nullopt},
+    {"unknown_keys_between", "a=1&zeilen=5&&b&pixel=2", "5", std::nullopt, "2"},
+    {"the_first_of_a_repeated_key", "zeilen=5&zeilen=6", "5", std::nullopt, std::nullopt},
+    {"no_equals_sign_an_empty_value", "zeilen&teiler=", "", "", std::nullopt},
+    {"the_first_equals_sign_ends_the_key", "zeilen=1=2", "1=2", std::nullopt, std::nullopt},
+    {"percent_encoded", "zeilen=%31%30%30&%74eiler=%2d7", "100", "-7", std::nullopt},
+    {"plus_a_space_percent_2B_a_plus", "zeilen=+1+0&teiler=%2B7", " 1 0", "+7", std::nullopt},
+    {"a_percent_without_two_hex_digits_stays", "zeilen=5%&teiler=%4&pixel=%zz", "5%", "%4", "%zz"},
+    {"UTF_8_decoded", "zeilen=%C3%A4%E2%82%AC", "ä€", std::nullopt, std::nullopt},
+    {"bytes_that_are_no_UTF_8_stay_as_written", "zeilen=%E0%A4%A&teiler=%FF+1", "%E0%A4%A", "%FF+1", std::nullopt},
+    {"an_overlong_form_stays", "zeilen=%C0%AF", "%C0%AF", std::nullopt, std::nullopt},
+    {"a_surrogate_stays", "zeilen=%ED%A0%80", "%ED%A0%80", std::nullopt, std::nullopt},
+    {"a_NUL_byte_decoded", "zeilen=1%002", std::string("1\0" "2", 3), std::nullopt, std::nullopt},
+    {"markup_decoded_as_text", "zeilen=%3Cimg%20src=x%20onerror=alert(1)%3E", "<img src=x onerror=alert(1)>",
      std::nullopt, std::nullopt},
-    {"a huge value whole", "zeilen=" + HundredKilobytes, HundredKilobytes, std::nullopt, std::nullopt},
+    {"a_huge_value_whole", "zeilen=" + HundredKilobytes, HundredKilobytes, std::nullopt, std::nullopt},
 };
 
 class ReadLinkTest : public ::testing::TestWithParam<ReadCase> {};
@@ -56,12 +54,7 @@ TEST_P(ReadLinkTest, GivesTheFieldsTexts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fragments, ReadLinkTest, ::testing::ValuesIn(ReadCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinkOf, WritesTheRunsNumbersAsReadBack)
 {

@@ -23,13 +23,13 @@ struct FollowCase {
 };
 
 const FollowCase FollowCases[] = {
-    {"all three", "zeilen=50&teiler=3&pixel=2", true, "50 3 2", {"50 3 2"}},
+    {"all_three", "zeilen=50&teiler=3&pixel=2", true, "50 3 2", {"50 3 2"}},
     {"some", "pixel=%39&foo=bar", true, "100 14 9", {"100 14 9"}},
-    {"markup as text", "teiler=%3Cb%3Ex%3C/b%3E", true, "100 <b>x</b> 5", {"100 <b>x</b> 5"}},
-    {"none of the keys", "foo=1&Zeilen=2", true, "100 14 5", {}},
+    {"markup_as_text", "teiler=%3Cb%3Ex%3C/b%3E", true, "100 <b>x</b> 5", {"100 <b>x</b> 5"}},
+    {"none_of_the_keys", "foo=1&Zeilen=2", true, "100 14 5", {}},
     {"empty", "", true, "100 14 5", {}},
     // As a click on it then does nothing.
-    {"the button disabled", "zeilen=50", false, "50 14 5", {}},
+    {"the_button_disabled", "zeilen=50", false, "50 14 5", {}},
 };
 
 class FollowPageLinkTest : public PageTest, public ::testing::WithParamInterface<FollowCase> {};
@@ -54,12 +54,7 @@ TEST_P(FollowPageLinkTest, FillsTheFieldsAndPressesTheButton)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fragments, FollowPageLinkTest, ::testing::ValuesIn(FollowCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 name += c == ' ' ? '_' : c;
-                             return name;
-                         });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The program ended, its form gone, a change of the address does nothing.
 class FollowGoneTest : public PageTest {};
