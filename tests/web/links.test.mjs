@@ -54,7 +54,7 @@ const hash = (tab) => tab.evaluate(() => location.hash);
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 for (const browserName of browserNames) {
-    describe(`links to pictures in ${browserName}`, { timeout: suiteTimeout }, () => {
+    describe(`links to pictures, the page opened from the file system, in ${browserName}`, { timeout: suiteTimeout }, () => {
         let browser;
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());

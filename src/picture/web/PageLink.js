@@ -40,10 +40,16 @@ mergeInto(LibraryManager.library, {
     return bytes.length;
   },
 
+  // Where the page may not change its address (a sandboxed frame, say), it stays:
+  // the run that asks has its own work to finish.
   kolbrin_link_show__deps: ['$KolbrinLink'],
   kolbrin_link_show: function(fragment, length) {
     const address = KolbrinLink.address(UTF8ToString(fragment, length));
-    window.history.replaceState(window.history.state, '', address);
+    try {
+      window.history.replaceState(window.history.state, '', address);
+    } catch (e) {
+      console.warn('kolbrin: the address stays as it is:', e.message);
+    }
   },
 
   // 0 when the browser cannot put a text on the clipboard at all; else 1, and a
@@ -53,9 +59,13 @@ mergeInto(LibraryManager.library, {
     const clipboard = window.navigator.clipboard;
     if (!clipboard || !clipboard.writeText)
       return 0;
-    clipboard.writeText(KolbrinLink.address(UTF8ToString(fragment, length))).catch(() => {
-      _kolbrin_picture_menu_clipboard_refused(handle);
-    });
+    try {
+      clipboard.writeText(KolbrinLink.address(UTF8ToString(fragment, length))).catch(() => {
+        _kolbrin_picture_menu_clipboard_refused(handle);
+      });
+    } catch (e) {
+      return 0;
+    }
     return 1;
   },
 });

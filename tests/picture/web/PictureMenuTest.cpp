@@ -115,6 +115,19 @@ TEST_F(PictureMenuTest, AFinishedRunsLinkIsTheAddressAndWhatTheEntryCopies)
     EXPECT_EQ(form->lblMsg->Caption(), status);
 }
 
+// A page that may not change its address (in a sandboxed frame) still finishes its run.
+TEST_F(PictureMenuTest, AnAddressThatCannotChangeStays)
+{
+    Eval("window.history.replaceState(null, '', '#teiler=abc');"
+         " window.kolbrinReplace = window.history.replaceState;"
+         " window.history.replaceState = function() { throw new Error('not here'); }");
+    menu->SetFacts(Facts);
+    Eval("window.history.replaceState = window.kolbrinReplace");
+    EXPECT_EQ(Eval("window.location.hash"), "#teiler=abc");
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|+Ganzes Dreieck speichern …|+Link kopieren");
+}
+
 TEST_F(PictureMenuTest, ALinkCopyWhereTheBrowserHasNoClipboardSaysSo)
 {
     const auto handle = reinterpret_cast<std::uintptr_t>(menu.get());
