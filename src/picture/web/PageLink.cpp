@@ -1,5 +1,6 @@
 #include "PageLink.h"
 
+#include "Dom.h"
 #include "LinkText.h"
 #include "PageJs.h"
 #include "PaintBox.h"
@@ -49,9 +50,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kolbrin_link_changed()
     const LinkTexts texts = ReadLink(fragment);
     if (texts.Empty())
         return;
-    for (const auto& [field, text] : {std::pair{rows, &texts.Rows}, {divisor, &texts.Divisor}, {size, &texts.MarkerSize}})
-        if (*text)
-            field->SetText(**text);
+    for (const auto& [field, text] : {std::pair{rows, &texts.Rows}, {divisor, &texts.Divisor}, {size, &texts.MarkerSize}}) {
+        if (!*text)
+            continue;
+        field->SetText(**text);
+        // The field the page started in keeps its whole text selected, so that typing replaces it.
+        if (kolbrin_dom_focused() == field->Handle())
+            field->SetFocus();
+    }
     go->Clicked();
     TPaintBox::PresentPending();
 }

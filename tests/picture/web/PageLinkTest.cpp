@@ -56,6 +56,17 @@ TEST_P(FollowPageLinkTest, FillsTheFieldsAndPressesTheButton)
 INSTANTIATE_TEST_SUITE_P(Fragments, FollowPageLinkTest, ::testing::ValuesIn(FollowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FollowPageLinkTest, TheFocusedFieldsNewTextIsSelected)
+{
+    form->txtZeilen->SetFocus();
+    FollowPageLink({*form->txtZeilen, *form->txtModul, *form->txtPSize, *form->btnGo});
+    Eval("window.history.replaceState(null, '', '#zeilen=1335')");
+    kolbrin_link_changed();
+    EXPECT_EQ(Eval("document.activeElement.id + ' ' + document.activeElement.selectionStart + '-' +"
+                   " document.activeElement.selectionEnd"),
+              "txtZeilen 0-4");
+}
+
 // The program ended, its form gone, a change of the address does nothing.
 class FollowGoneTest : public PageTest {};
 
