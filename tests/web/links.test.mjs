@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { chooseFromMenu, click, fill, pageUrl, pictureShown, runShown, stateOf, suiteTimeout, until, waitFor,
+import { chooseFromMenu, click, fill, pageUrl, pictureShown, press, runShown, stateOf, suiteTimeout, until, waitFor,
     withKolbrin } from "./page.mjs";
 
 const accepted = "Neue Werte eingeben und ab geht die Post...";
@@ -51,6 +51,12 @@ const shown = (tab) => tab.evaluate(() => {
 });
 
 const hash = (tab) => tab.evaluate(() => location.hash);
+
+// The text the page hands the clipboard, kept as window.kolbrinCopied on its way.
+const recordCopies = (tab) => tab.evaluate(() => {
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = (text) => { window.kolbrinCopied = text; return write(text); };
+});
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 for (const browserName of browserNames) {
@@ -170,10 +176,7 @@ for (const browserName of browserNames) {
                 await fill(tab, { txtZeilen: "-1" });
                 await click(tab, "btnGo");
                 if (!readsClipboard)
-                    await tab.evaluate(() => {
-                        const write = navigator.clipboard.writeText.bind(navigator.clipboard);
-                        navigator.clipboard.writeText = (text) => { window.kolbrinCopied = text; return write(text); };
-                    });
+                    await recordCopies(tab);
                 await chooseFromMenu(tab, "Link kopieren");
                 const copied = await waitFor(() => tab.evaluate((read) => read
                     ? navigator.clipboard.readText().catch(() => null) : window.kolbrinCopied, readsClipboard),
@@ -181,6 +184,17 @@ for (const browserName of browserNames) {
                 assert.equal(copied, address);
                 assert.equal(await tab.evaluate(() => document.getElementById("lblMsg").textContent),
                     "Die Anzahl der Zeilen darf nicht negativ sein.");
+            }));
+
+        it("L in the open menu copies the link too", () =>
+            withPage("copy-link-key", linkTo("zeilen=60&teiler=3&pixel=2"), async (tab) => {
+                await pictureShown(tab, first);
+                await recordCopies(tab);
+                await press(tab, "shift+F10");
+                await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
+                await press(tab, "l");
+                assert.equal(await waitFor(() => tab.evaluate(() => window.kolbrinCopied), () => "nothing was copied"),
+                    `${pageUrl}${firstLink}`);
             }));
 
         if (readsClipboard)
