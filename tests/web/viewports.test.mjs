@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { openKolbrin, pictureShown, press, suiteTimeout, until, withKolbrin } from "./page.mjs";
+import { box, click, openKolbrin, pictureShown, press, suiteTimeout, until, withKolbrin } from "./page.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
 
@@ -127,6 +127,23 @@ for (const browserName of browserNames) {
                 });
             });
         }
+
+        // As on a phone whose browser shrinks the viewport for its keyboard.
+        it("a narrow window lower than the column scrolls to its last controls, which work", () =>
+            withKolbrin(browser, "low", { width: 360, height: 320, touch: true }, async (tab) => {
+                // A page can scroll what hides its overflow, a user cannot.
+                const scrolls = await tab.evaluate(() => {
+                    const form = document.getElementById("frmMain");
+                    form.scrollTop = form.scrollHeight;
+                    return ["auto", "scroll"].includes(getComputedStyle(form).overflowY) && form.scrollTop > 0;
+                });
+                assert.ok(scrolls, "the user cannot scroll the page");
+                const go = await box(tab, "btnGo");
+                assert.ok(go.top >= 0 && go.top + go.height <= 320, `Los at ${JSON.stringify(go)} is not in the window`);
+                await click(tab, "btnGo");
+                await until(tab, (text) => document.getElementById("lblMsg").textContent === text,
+                    "Neue Werte eingeben und ab geht die Post...", "Los did not run");
+            }));
 
         it("a phone turned on its side and back keeps the layout of each and draws the run exactly", () =>
             withKolbrin(browser, "turn", device(viewports[0]), async (tab) => {

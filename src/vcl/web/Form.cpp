@@ -78,6 +78,8 @@ void TForm::FitWindow()
     if (arrangement != arrangement_) {
         arrangement_ = arrangement;
         ForEachControl([](TControl* control) { control->ArrangementChanged(); });
+        // A window lower than the column scrolls, so that every control can be reached.
+        Style("overflow-y", arrangement.Narrow ? "auto" : "");
     }
     SetBounds(0, 0, width, kolbrin_dom_viewport_height());
     // The bounds may stay as they were while the ratio changed.
