@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { box, click, openKolbrin, pictureShown, press, suiteTimeout, until, withKolbrin } from "./page.mjs";
+import { box, click, fill, openKolbrin, pictureShown, press, suiteTimeout, until, withKolbrin } from "./page.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
 
@@ -127,6 +127,17 @@ for (const browserName of browserNames) {
                 });
             });
         }
+
+        it("on a touch screen the error box's button is of a finger's height", (t) =>
+            withKolbrin(browser, "error-box", device(viewports[0]), async (tab) => {
+                if (!await tab.evaluate(() => matchMedia("(any-pointer: coarse)").matches))
+                    return t.skip(`${browserName} is given no touch screen here`);
+                await fill(tab, { txtModul: "0" });
+                await press(tab, "Return");
+                await until(tab, () => document.getElementById("errorBox")?.open, null, "no error box");
+                const ok = await tab.evaluate(() => document.querySelector("#errorBox button").getBoundingClientRect().height);
+                assert.ok(ok >= 44, `OK is ${ok} pixels high`);
+            }));
 
         // As on a phone whose browser shrinks the viewport for its keyboard.
         it("a narrow window lower than the column scrolls to its last controls, which work", () =>
