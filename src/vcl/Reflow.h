@@ -14,8 +14,8 @@
 // the same margin follows the last.
 struct ReflowItem {
     TBounds Stored;
-    // Sized by its own content (an autosized label): keeps its width, and what it
-    // needs now is what it needed in the stored layout.
+    // Sized by its own content (an autosized label): keeps its width, and its room
+    // is what it needs now.
     bool SizedByContent = false;
 };
 

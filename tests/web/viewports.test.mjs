@@ -61,6 +61,9 @@ function faults({ window, coarse, controls }, narrow) {
                 wrong.push(`${leaves[i].id} overlaps ${other.id}`);
     if (!narrow)
         return wrong;
+    // Lighthouse counts text below 12 pixels as too small to read on a phone.
+    for (const c of leaves.filter((l) => l.kind === "label" && l.font < 12))
+        wrong.push(`${c.id}'s font is ${c.font} pixels, below 12`);
     const least = coarse ? 44 : 24;
     for (const c of leaves.filter((l) => l.kind === "input" || l.kind === "button")) {
         if (c.box.bottom - c.box.top < least - 0.01)

@@ -91,7 +91,8 @@ void TControl::SetFont(const TFont& font)
 
 void TControl::ShowFontHeight()
 {
-    const int target = TakesInput() ? Arrangement().TargetFontHeight : 0;
+    const TArrangement& arrangement = Arrangement();
+    const int target = TakesInput() ? arrangement.TargetFontHeight : arrangement.TextFontHeight;
     // A control whose font is its parent's inherits its size, as laid out.
     if (target > font_.Height || ownFont_)
         Style("font-size", Px(std::max(font_.Height, target)));
@@ -103,12 +104,6 @@ const TArrangement& TControl::Arrangement() const
 {
     static const TArrangement stored;
     return parent_ ? parent_->Arrangement() : stored;
-}
-
-void TControl::ArrangementChanged()
-{
-    if (TakesInput())
-        ShowFontHeight();
 }
 
 int TControl::NarrowHeight(int, int room) const

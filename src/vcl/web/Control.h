@@ -18,12 +18,13 @@ class TWinControl;
 // How a form lays out its controls: as stored, or for a viewport narrower than the
 // stored window (TForm::FitWindow), where the top-level row is turned into a
 // column, the containers that place their controls by stored bounds reflow them to
-// the width (Reflow.h), and what is pressed or typed into is at least TargetHeight
-// high, its text at least TargetFontHeight.
+// the width (Reflow.h), every text is at least TextFontHeight, and what is pressed
+// or typed into is at least TargetHeight high, its text at least TargetFontHeight.
 struct TArrangement {
     bool Narrow = false;
     int TargetHeight = 0;
     int TargetFontHeight = 0;
+    int TextFontHeight = 0;
 
     friend bool operator==(const TArrangement&, const TArrangement&) = default;
 };
@@ -70,9 +71,8 @@ public:
 
     // The form's arrangement, which every control inside follows.
     virtual const TArrangement& Arrangement() const;
-    // After the form's arrangement changed: a control that takes input shows the
-    // arrangement's font.
-    void ArrangementChanged();
+    // After the form's arrangement changed: shows the arrangement's font.
+    void ArrangementChanged() { ShowFontHeight(); }
     // What the narrow arrangement needs of the control: its height at that width,
     // where room is its stored height up to the next row; whether it keeps the size
     // of its content rather than a stored one; whether it is pressed or typed into.

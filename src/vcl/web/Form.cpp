@@ -71,10 +71,11 @@ void TForm::FitWindow()
     // run's picture: the column goes above it, the picture gets the whole width.
     // What is pressed or typed into is then of a finger's height on a touch screen
     // (44 pixels), of the least target size elsewhere (24), with text of 16 pixels,
-    // below which phones zoom into a focused field.
+    // below which phones zoom into a focused field; the other texts are at least
+    // the 13 pixels the stored layout gives its longer ones.
     TArrangement arrangement;
     if (width < storedWidth_)
-        arrangement = {true, kolbrin_dom_coarse_pointer() ? 44 : 24, 16};
+        arrangement = {true, kolbrin_dom_coarse_pointer() ? 44 : 24, 16, 13};
     if (arrangement != arrangement_) {
         arrangement_ = arrangement;
         ForEachControl([](TControl* control) { control->ArrangementChanged(); });

@@ -99,7 +99,8 @@ TEST_F(LayoutTest, TheWindowsSizeIsTheBrowsersAndFollowsIt)
 
 // Narrower than the stored width, the column stands above the picture, which takes
 // the whole width; what is pressed or typed into is of the least target size (no
-// coarse pointer here) in 16 pixels. Wide again, every element is styled as before.
+// coarse pointer here) in 16 pixels, the other texts in 13 at least. Wide again,
+// every element is styled as before.
 TEST_F(LayoutTest, ANarrowWindowPutsTheColumnAboveThePictureAndWideAgainAllAsStored)
 {
     const std::string styles = "Array.from(document.querySelectorAll('.form, .form *'))"
@@ -131,7 +132,7 @@ TEST_F(LayoutTest, ANarrowWindowPutsTheColumnAboveThePictureAndWideAgainAllAsSto
               "24px 25px");
     EXPECT_EQ(Eval("document.getElementById('txtZeilen').style.fontSize + ' ' + document.getElementById('btnGo').style.fontSize"
                    " + ' ' + document.getElementById('Label2').style.fontSize"),
-              "16px 16px ");
+              "16px 16px 13px");
     const std::string pnlLeft = "document.getElementById('pnlLeft').style.height";
     EXPECT_EQ(Eval("document.getElementById('Bild').style.left + ' ' + document.getElementById('Bild').style.top + ' ' +"
                    " document.getElementById('Bild').style.width + ' ' + (parseInt(" + pnlLeft + ") + "
