@@ -16,4 +16,6 @@ public:
 
     // Moves the focus here and selects the whole text.
     void SetFocus();
+
+    bool TakesInput() const override { return true; }
 };
