@@ -5,9 +5,11 @@
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
 #include "OffscreenWindow.h"
+#include "SurfaceImage.h"
 #include "TestMain.h"
 #include "TriangleRun.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QJsonArray>
@@ -99,6 +101,7 @@ private slots:
     {
         QFETCH(QJsonObject, windowCase);
         form = ShowMainWindow();
+        boxes.clear();
         Fill(windowCase["fields"].toObject());
         ModalCatcher catcher;
         std::size_t boxesSeen = 0;
@@ -151,6 +154,14 @@ private:
                 QTest::keyClick(window, c.toLatin1());
         } else if (step.contains("fill")) {
             Fill(step["fill"].toObject());
+        } else if (step.contains("resize")) {
+            const QJsonArray size = step["resize"].toArray();
+            const QSize wanted(size[0].toInt(), size[1].toInt());
+            form->showNormal();
+            form->resize(wanted);
+            if (!QTest::qWaitFor([&] { return form->size() == wanted && !form->isMaximized(); }, 5000))
+                qWarning("the window did not take the size %dx%d", wanted.width(), wanted.height());
+            boxes[Key(size)] = form->Bild->size();
         } else if (step.contains("click") || step.contains("rightClick")) {
             const bool right = step.contains("rightClick");
             QWidget* control = Control(step[right ? "rightClick" : "click"].toString());
@@ -209,8 +220,11 @@ private:
         }
         if (step.contains("picture")) {
             const QImage shown = form->Bild->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(shown == Expected(step["picture"].toObject(), form->Bild->size()),
-                     where + " the picture is not the run's");
+            QVERIFY2(shown == Wanted(step["picture"].toObject()), where + " the picture is not the run's");
+        }
+        if (step.contains("copied")) {
+            const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(copied == Wanted(step["copied"].toObject()), where + " the clipboard holds another picture");
         }
         if (step.contains("menu"))
             CheckMenu(step["menu"].toString(), step["entries"].toArray(), where);
@@ -218,6 +232,21 @@ private:
             QVERIFY2(form->isVisible() != step["ended"].toBool(),
                      where + (form->isVisible() ? " the window is still open" : " the window closed"));
     }
+
+    // The run's picture as the box shows it now, drawn at the box's size or at the
+    // size it had in the window of an earlier resize.
+    QImage Wanted(const QJsonObject& run) const
+    {
+        const QSize box = form->Bild->size();
+        if (!run.contains("in"))
+            return Expected(run, box);
+        const QString in = Key(run["in"].toArray());
+        if (!boxes.contains(in))
+            qFatal("window-cases.json: no resize to %s before", qPrintable(in));
+        return InBox(Expected(run, boxes[in]), box, form->Bild->palette().color(QPalette::Window));
+    }
+
+    static QString Key(const QJsonArray& size) { return QString("%1x%2").arg(size[0].toInt()).arg(size[1].toInt()); }
 
     void CheckMenu(const QString& expected, const QJsonArray& entries, const QByteArray& where)
     {
@@ -240,6 +269,8 @@ private:
     }
 
     std::unique_ptr<TfrmMain> form;
+    // The paint box's size after each resize of the case, by the window's size.
+    QHash<QString, QSize> boxes;
 };
 
 KOLBRIN_TEST_MAIN(WindowCasesTest)
