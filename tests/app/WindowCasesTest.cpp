@@ -2,6 +2,7 @@
 // its steps played on a fresh window as a person would, into the window along the
 // real focus path.
 
+#include "FileDialogCatcher.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
 #include "OffscreenWindow.h"
@@ -16,6 +17,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -110,6 +114,13 @@ private slots:
             const QJsonObject step = steps[i].toObject();
             const QByteArray where = "step " + QByteArray::number(i + 1) + ": "
                 + QJsonDocument(step).toJson(QJsonDocument::Compact);
+            // The save dialog, where the step saves, answered with a file of the test's own.
+            std::optional<FileDialogCatcher> dialogs;
+            if (step.contains("saved"))
+                dialogs.emplace([this](QFileDialog& dialog) {
+                    FileDialogCatcher::Type(dialog, SavedFile());
+                    FileDialogCatcher::Save(dialog);
+                });
             Act(step);
             if (step.contains("errorBox")) {
                 QVERIFY2(catcher.boxes.size() == boxesSeen + 1, where + " showed no error box, or more than one");
@@ -222,6 +233,10 @@ private:
             const QImage shown = form->Bild->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(shown == Wanted(step["picture"].toObject()), where + " the picture is not the run's");
         }
+        if (step.contains("saved")) {
+            const QImage saved = QImage(SavedFile()).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(saved == Wanted(step["saved"].toObject()), where + " the saved file holds another picture");
+        }
         if (step.contains("copied")) {
             const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(copied == Wanted(step["copied"].toObject()), where + " the clipboard holds another picture");
@@ -245,6 +260,8 @@ private:
             qFatal("window-cases.json: no resize to %s before", qPrintable(in));
         return InBox(Expected(run, boxes[in]), box, form->Bild->palette().color(QPalette::Window));
     }
+
+    QString SavedFile() const { return scratch.filePath("saved.png"); }
 
     static QString Key(const QJsonArray& size) { return QString("%1x%2").arg(size[0].toInt()).arg(size[1].toInt()); }
 
@@ -271,6 +288,7 @@ private:
     std::unique_ptr<TfrmMain> form;
     // The paint box's size after each resize of the case, by the window's size.
     QHash<QString, QSize> boxes;
+    const QTemporaryDir scratch;
 };
 
 KOLBRIN_TEST_MAIN(WindowCasesTest)

@@ -136,6 +136,16 @@ async function check(tab, step, boxes) {
         throw new Error(`${last.join("; ")}, a moment later`);
     if ("picture" in step)
         await pictureShown(tab, step.picture, drawnIn(step.picture, boxes));
+    if ("saved" in step) {
+        // The last file the browser saved: each save comes under a name of its own.
+        const files = await waitFor(async () => {
+            const all = await tab.downloads();
+            return all.length > 0 && all;
+        }, () => "no file was saved");
+        const saved = decodePng(files[files.length - 1].bytes);
+        const wanted = wantedPicture(step.saved, await canvasSize(tab), drawnIn(step.saved, boxes));
+        assert.equal(differingPixels(saved, wanted), 0, "the saved file's pixels differ from render-run's picture");
+    }
     if ("copied" in step) {
         // The browser hands back its own encoding of the image: the pixels count.
         const copied = decodePng(Buffer.from(await clipboardPng(tab), "base64"));

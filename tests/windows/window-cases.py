@@ -11,7 +11,7 @@ a failure.
 What X cannot see of a menu, peek cannot either: Wine keeps another program's
 menus to itself, so here 'menu' tells only whether one is open, and 'entries'
 is left to picture-menu.sh, which chooses them. 'copied' reads the clipboard as
-X programs do, a BMP image.
+X programs do, a BMP image; 'saved' answers the save dialog with a path typed in.
 """
 
 import json
@@ -147,9 +147,26 @@ def resize(program, width, height):
     program.boxes[(width, height)] = tuple(control(state(), "Bild")["box"][2:])
 
 
+def dialog_shows():
+    return run("xdotool", "search", "--onlyvisible", "--name", "^Bild speichern unter$")[0] == 0
+
+
+def save_into(path):
+    """Answers the save dialog that the key just pressed opens with that file
+    (Wine's Z: drive is /)."""
+    if not wait(dialog_shows, 30):
+        raise Failed("no save dialog opened")
+    run("xdotool", "key", "ctrl+a", "type", "Z:" + str(path).replace("/", "\\"))
+    run("xdotool", "key", "Return")
+    if not wait(lambda: path.exists() and path.stat().st_size > 0 and not dialog_shows(), 30):
+        raise Failed(f"the save dialog wrote no {path.name}")
+
+
 def act(program, step):
     if "press" in step:
         run("xdotool", "key", step["press"])
+        if "saved" in step:
+            save_into(work / "saved.png")
     elif "type" in step:
         run("xdotool", "type", step["type"])
     elif "fill" in step:
@@ -205,6 +222,17 @@ def picture_shown(program, run_of):
         f"ppm:{screen}")
     picture_shown.differing = differing(screen, expected)
     return picture_shown.differing == "0"
+
+
+def saved(program, run_of):
+    """Whether the file saved holds exactly render-run's picture of that run, as
+    the paint box shows it."""
+    _, _, width, height = control(state(), "Bild")["box"]
+    expected = expect(program, run_of, width, height)
+    ppm = work / "saved.ppm"
+    run("convert", str(work / "saved.png"), "-depth", "8", f"ppm:{ppm}")
+    saved.differing = differing(ppm, expected)
+    return saved.differing == "0"
 
 
 def copied(program, run_of):
@@ -292,6 +320,8 @@ def check(program, step):
         raise Failed("; ".join(last) + ", a moment later")
     if "picture" in step and not wait(lambda: picture_shown(program, step["picture"]), 30):
         raise Failed(f"{picture_shown.differing} pixels differ from render-run's picture")
+    if "saved" in step and not saved(program, step["saved"]):
+        raise Failed(f"{saved.differing} pixels of the saved file differ from render-run's picture")
     if "copied" in step and not wait(lambda: copied(program, step["copied"]), 30):
         raise Failed(f"{copied.differing} pixels of the clipboard's image differ from render-run's picture")
 
