@@ -171,6 +171,18 @@ export async function pictureShown(tab, run, drawnIn) {
     }, () => `${differing} pixels differ from render-run's picture of ${JSON.stringify(run)}`);
 }
 
+// The PNG the page reads back from the clipboard, once one has come there.
+export async function clipboardPng(tab) {
+    const png = await waitFor(() => tab.evaluate(async () => {
+        const [item] = await navigator.clipboard.read().catch(() => []);
+        if (!item?.types.includes("image/png"))
+            return null;
+        const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+        return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
+    }), () => "no image came on the clipboard");
+    return Buffer.from(png, "base64");
+}
+
 // Runs test(tab) on a freshly opened page, closed afterwards; a failure keeps the
 // browser's screenshot under the name given, and its message says where.
 export async function withKolbrin(browser, name, options, test) {

@@ -9,7 +9,8 @@ import fs from "node:fs";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels } from "./native.mjs";
-import { click, fill, keyName, pictureShown, press, stateOf, suiteTimeout, until, waitFor, wantedPicture, withKolbrin } from "./page.mjs";
+import { click, clipboardPng, fill, keyName, pictureShown, press, stateOf, suiteTimeout, until, waitFor, wantedPicture,
+    withKolbrin } from "./page.mjs";
 import { decodePng } from "./png.mjs";
 
 const cases = JSON.parse(fs.readFileSync(new URL("../lib/window-cases.json", import.meta.url), "utf-8")).cases;
@@ -99,16 +100,6 @@ function drawnIn(picture, boxes) {
     return boxes.get(String(picture.in));
 }
 
-async function clipboardPng(tab) {
-    return waitFor(() => tab.evaluate(async () => {
-        const [item] = await navigator.clipboard.read().catch(() => []);
-        if (!item?.types.includes("image/png"))
-            return null;
-        const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-        return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
-    }), () => "no image came on the clipboard");
-}
-
 async function check(tab, step, boxes) {
     const names = Object.keys(step.texts ?? {});
     if ("errorBox" in step) {
@@ -148,7 +139,7 @@ async function check(tab, step, boxes) {
     }
     if ("copied" in step) {
         // The browser hands back its own encoding of the image: the pixels count.
-        const copied = decodePng(Buffer.from(await clipboardPng(tab), "base64"));
+        const copied = decodePng(await clipboardPng(tab));
         const wanted = wantedPicture(step.copied, await canvasSize(tab), drawnIn(step.copied, boxes));
         assert.equal(differingPixels(copied, wanted), 0, "the clipboard's pixels differ from render-run's picture");
     }

@@ -224,33 +224,27 @@ def picture_shown(program, run_of):
     return picture_shown.differing == "0"
 
 
-def saved(program, run_of):
-    """Whether the file saved holds exactly render-run's picture of that run, as
-    the paint box shows it."""
+def file_differing(program, run_of, image):
+    """How many pixels of the image file differ from render-run's picture of that
+    run as the paint box shows it."""
     _, _, width, height = control(state(), "Bild")["box"]
     expected = expect(program, run_of, width, height)
-    ppm = work / "saved.ppm"
-    run("convert", str(work / "saved.png"), "-depth", "8", f"ppm:{ppm}")
-    saved.differing = differing(ppm, expected)
-    return saved.differing == "0"
+    ppm = work / "file.ppm"
+    run("convert", str(image), "-depth", "8", f"ppm:{ppm}")
+    return differing(ppm, expected)
 
 
-def copied(program, run_of):
-    """Whether the clipboard holds exactly render-run's picture of that run, as
-    the paint box shows it."""
-    _, _, width, height = control(state(), "Bild")["box"]
-    expected = expect(program, run_of, width, height)
-    bmp, ppm = work / "copied.bmp", work / "copied.ppm"
+def clipboard_image():
+    """The clipboard's image as X programs read it, a BMP, in a file; None while
+    it has none."""
     # xclip waits for the selection's owner to answer, with no limit of its own.
     got = subprocess.run(["timeout", "10", "xclip", "-selection", "clipboard", "-t", "image/bmp", "-o"],
                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     if got.returncode != 0 or not got.stdout:
-        copied.differing = "all (no image/bmp on the clipboard)"
-        return False
+        return None
+    bmp = work / "copied.bmp"
     bmp.write_bytes(got.stdout)
-    run("convert", str(bmp), "-depth", "8", f"ppm:{ppm}")
-    copied.differing = differing(ppm, expected)
-    return copied.differing == "0"
+    return bmp
 
 
 def mismatches(step, s):
@@ -320,10 +314,20 @@ def check(program, step):
         raise Failed("; ".join(last) + ", a moment later")
     if "picture" in step and not wait(lambda: picture_shown(program, step["picture"]), 30):
         raise Failed(f"{picture_shown.differing} pixels differ from render-run's picture")
-    if "saved" in step and not saved(program, step["saved"]):
-        raise Failed(f"{saved.differing} pixels of the saved file differ from render-run's picture")
-    if "copied" in step and not wait(lambda: copied(program, step["copied"]), 30):
-        raise Failed(f"{copied.differing} pixels of the clipboard's image differ from render-run's picture")
+    if "saved" in step:
+        count = file_differing(program, step["saved"], work / "saved.png")
+        if count != "0":
+            raise Failed(f"{count} pixels of the saved file differ from render-run's picture")
+    if "copied" in step:
+        last = ["all (no image/bmp on the clipboard)"]
+
+        def copied():
+            image = clipboard_image()
+            if image:
+                last[0] = file_differing(program, step["copied"], image)
+            return last[0] == "0"
+        if not wait(copied, 30):
+            raise Failed(f"{last[0]} pixels of the clipboard's image differ from render-run's picture")
 
 
 failures = 0
