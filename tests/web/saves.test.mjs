@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
-import { chooseFromMenu, click, clickText, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
+import { chooseFromMenu, click, clickText, clipboardPng, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 import { decodePng, pngTexts } from "./png.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
@@ -208,14 +208,8 @@ for (const browserName of browserNames) {
                 const { width, height } = await canvasSize(tab);
                 await chooseFromMenu(tab, "Bild kopieren");
                 // The browser hands back its own encoding of the image: the pixels count.
-                const png = await waitFor(() => tab.evaluate(async () => {
-                    const [item] = await navigator.clipboard.read().catch(() => []);
-                    if (!item?.types.includes("image/png"))
-                        return null;
-                    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-                    return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
-                }), () => "no image came on the clipboard");
-                assert.equal(differingPixels(decodePng(Buffer.from(png, "base64")), nativePicture(run, width, height)), 0,
+                const png = await clipboardPng(tab);
+                assert.equal(differingPixels(decodePng(png), nativePicture(run, width, height)), 0,
                     "pixels differ from render-run's");
             }));
             it("Bild kopieren, the clipboard denied, says nothing was copied", () =>
