@@ -126,6 +126,7 @@ private slots:
         QTest::newRow("Adwaita-Dark style") << "Adwaita-Dark";
         QTest::newRow("Fusion style, dark palette") << "Fusion";
         QTest::newRow("high-contrast white palette") << "white";
+        QTest::newRow("white palette, then dark while shown") << "white, then dark";
     }
 
     void textsStandOut()
@@ -140,7 +141,7 @@ private slots:
             if (theme == "Fusion")
                 QApplication::setStyle("Fusion");
             QApplication::setPalette(DarkPalette());
-        } else if (theme == "white") {
+        } else if (theme.startsWith("white")) {
             QApplication::setPalette(WhitePalette());
         } else {
             QVERIFY2(QStyleFactory::keys().contains(theme), qPrintable(theme + " is not installed"));
@@ -148,6 +149,11 @@ private slots:
             QVERIFY(IsDark(QApplication::palette()));
         }
         auto form = ShowMainWindow();
+        // The face changes under the open window: the red follows it.
+        if (theme.endsWith("then dark")) {
+            QApplication::setPalette(DarkPalette());
+            QApplication::processEvents();
+        }
         const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         // The message line's lower part lies under the notice, and only the red
@@ -174,8 +180,8 @@ private slots:
                 if (Contrast(own, drawn.background) >= 4.5) {
                     QCOMPARE(drawn.text, own);
                 } else {
-                    QCOMPARE(drawn.text.hue(), own.hue());
-                    QCOMPARE(drawn.text.hsvSaturation(), own.hsvSaturation());
+                    QVERIFY2(drawn.text.hue() == own.hue() && drawn.text.hsvSaturation() == own.hsvSaturation(),
+                             qPrintable(seen + ", not the hue of " + own.name()));
                     QVERIFY2(contrast < 4.6, qPrintable(seen + ", darker than it needs"));
                 }
             }

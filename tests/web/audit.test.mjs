@@ -95,7 +95,7 @@ for (const browserName of browserNames) {
         }));
 
         it("finds nothing in the notice of a browser without WebAssembly", async (t) => {
-            if (!lackable[browserName].includes("wasm"))
+            if (!lackable[browserName]?.includes("wasm"))
                 return t.skip(`${browserName} cannot be made to lack wasm`);
             const lacking = await launch(browserName, { without: "wasm" });
             try {

@@ -40,7 +40,9 @@ void StoredColor::FaceChanged(QWidget& control) const
     // Setting the palette sends the next PaletteChange: only a new shade is set.
     if (control.palette().color(QPalette::WindowText) == text)
         return;
-    QPalette palette = control.palette();
+    // The text colour alone is the control's own: its face stays its parent's,
+    // and follows the form's when the theme changes.
+    QPalette palette;
     palette.setColor(QPalette::WindowText, text);
     control.setPalette(palette);
 }
