@@ -35,8 +35,11 @@ const menuOpen = async (tab) => {
 };
 const progressOpen = (tab) => tab.evaluate(() => !!document.getElementById("progress")?.open);
 
-// How each state is reached from a fresh page; check, where given, says that it
-// still holds after the audit.
+// A phone's screen, where the page may lay out otherwise.
+const phone = { width: 390, height: 844, scale: 3 };
+
+// How each state is reached from a fresh page, on the screen given or the
+// tests' own; check, where given, says that it still holds after the audit.
 const states = [
     { name: "at start", reach: async () => {} },
     { name: "after a run", reach: (tab) => runShown(tab, { rows: "30", divisor: "7", size: "4" }) },
@@ -47,6 +50,8 @@ const states = [
             "the message line did not refuse the save");
     } },
     { name: "with the picture's menu open", reach: menuOpen },
+    { name: "at start on a phone's screen", screen: phone, reach: async () => {} },
+    { name: "with the picture's menu open on a phone's screen", screen: phone, reach: menuOpen },
     { name: "with a disabled entry of the menu focused", reach: async (tab) => {
         // After a run refused, the whole triangle has nothing to save.
         await fill(tab, { txtZeilen: "0" });
@@ -76,8 +81,8 @@ for (const browserName of browserNames) {
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());
 
-        for (const { name, reach, check, leave } of states) {
-            it(`finds nothing ${name}`, (t) => withKolbrin(browser, `audit-${name}`, {}, async (tab) => {
+        for (const { name, screen = {}, reach, check, leave } of states) {
+            it(`finds nothing ${name}`, (t) => withKolbrin(browser, `audit-${name}`, screen, async (tab) => {
                 await reach(tab);
                 await assertClean(t, tab);
                 if (check)
