@@ -57,9 +57,11 @@ const states = [
         await fill(tab, { txtZeilen: "0" });
         await press(tab, "Return");
         await menuOpen(tab);
-        await press(tab, "End");
-        await until(tab, () => document.activeElement?.getAttribute("aria-disabled") === "true", null,
-            "the last entry is not a disabled one with the focus");
+        const onDisabled = () => tab.evaluate(() => document.activeElement?.getAttribute("aria-disabled") === "true");
+        const entries = await tab.evaluate(() => document.querySelectorAll('#BildMenu [role="menuitem"]').length);
+        for (let step = 0; step < entries && !await onDisabled(); ++step)
+            await press(tab, "Down");
+        assert.ok(await onDisabled(), "no disabled entry took the focus");
     } },
     { name: "with the error box open", reach: async (tab) => {
         await press(tab, "alt+t");

@@ -1,29 +1,15 @@
 // Lighthouse's accessibility and best-practices categories, both at 100, for the
-// page served from 127.0.0.1 as a web server serves it (Lighthouse audits no
-// file:// page), in Debian's Chromium. A failing audit is named with what it found.
+// page served from 127.0.0.1 out of the folder for a web server (Lighthouse
+// audits no file:// page), in Debian's Chromium. A failing audit is named with
+// what it found.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import fs from "node:fs";
-import http from "node:http";
 import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
-import { fileURLToPath } from "node:url";
-import { pageUrl, suiteTimeout } from "./page.mjs";
+import { suiteTimeout } from "./page.mjs";
+import { serve, site } from "./site.mjs";
 
 const cli = createRequire(import.meta.url).resolve("lighthouse/cli/index.js");
-
-// The one page, as a static web server gives it; nothing else is there.
-function serve(file) {
-    const server = http.createServer((request, response) => {
-        if (request.url !== "/kolbrin.html") {
-            response.writeHead(404).end();
-            return;
-        }
-        response.writeHead(200, { "Content-Type": "text/html; charset=utf-8" });
-        fs.createReadStream(file).pipe(response);
-    });
-    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
-}
 
 function lighthouse(url) {
     const args = [cli, url, "--only-categories=accessibility,best-practices", "--output=json", "--output-path=stdout",
@@ -46,10 +32,10 @@ function shortfalls(report, category) {
 describe("Lighthouse on the served page", { timeout: suiteTimeout }, () => {
     let server, report;
     before(async () => {
-        server = await serve(fileURLToPath(pageUrl));
-        report = await lighthouse(`http://127.0.0.1:${server.address().port}/kolbrin.html`);
+        server = await serve(site);
+        report = await lighthouse(`${server.url}kolbrin.html`);
     });
-    after(() => server?.close());
+    after(() => server?.stop());
 
     for (const category of ["accessibility", "best-practices"]) {
         it(`gives ${category} 100`, () => {

@@ -40,8 +40,9 @@ export function until(tab, what, arg, failure) {
         () => failure + (error ? ` (last: ${error.message})` : ""));
 }
 
-export async function openKolbrin(browser, options = {}) {
-    const tab = await browser.open(pageUrl, { ...viewport, ...options });
+// The page at pageUrl, or at options.address (a link into it).
+export async function openKolbrin(browser, { address = pageUrl, ...options } = {}) {
+    const tab = await browser.open(address, { ...viewport, ...options });
     await until(tab, () => !!document.getElementById("frmMain") && !!document.getElementById("txtPSize"), null,
         "the page never showed its form");
     // Whether the page took a key or a right click for itself, or left it to the

@@ -49,7 +49,7 @@ for (const browserName of browserNames) {
                 whole: (tab) => chooseFromMenu(tab, "Ganzes Dreieck speichern …") },
             { how: "the menu's access letter", shown: (tab) => menuKeys(tab, "s"), whole: (tab) => menuKeys(tab, "g") },
             { how: "the menu's arrows and Enter", shown: (tab) => menuKeys(tab, "Down", "Return"),
-                whole: (tab) => menuKeys(tab, "Up", "Return") },
+                whole: (tab) => menuKeys(tab, "Up", "Up", "Return") },
             { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
             { how: "its shortcut in the open menu", shown: (tab) => menuKeys(tab, "ctrl+s"),
                 whole: (tab) => menuKeys(tab, "ctrl+shift+s") },
@@ -142,9 +142,9 @@ for (const browserName of browserNames) {
         const cancels = [
             { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen"), says: cancelled },
             { how: "Esc", cancel: (tab) => press(tab, "Escape"), says: cancelled },
-            // A fresh page then, with nothing to say.
+            // A fresh page then, which runs the last run's link in its address anew.
             { how: "a reload of the page", cancel: (tab) => tab.evaluate(() => location.reload()),
-                says: "Mit [Los] geht's los..." },
+                says: "Neue Werte eingeben und ab geht die Post..." },
         ];
         for (const { how, cancel, says } of cancels) {
             it(`the whole triangle's progress window, cancelled with ${how}, leaves no download`, () =>
