@@ -54,7 +54,8 @@ mergeInto(LibraryManager.library, {
       menu.addEventListener('keydown', event => KolbrinMenu.key(handle, event));
       menu.addEventListener('contextmenu', event => event.preventDefault());
       KolbrinMenu.returnFocus = document.activeElement;
-      document.body.appendChild(menu);
+      // Inside the window it belongs to, the page's main landmark.
+      (document.querySelector('[role="main"]') || document.body).appendChild(menu);
       // Inside the viewport, as a desktop menu stays on its screen.
       const width = menu.offsetWidth, height = menu.offsetHeight;
       menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';

@@ -1,8 +1,10 @@
 #include "Control.h"
 
 #include "AccessKeys.h"
+#include "Contrast.h"
 #include "ControlRegistry.h"
 #include "Dom.h"
+#include "Face.h"
 
 #include <algorithm>
 
@@ -86,7 +88,9 @@ void TControl::SetFont(const TFont& font)
     ShowFontHeight();
     Style("font-weight", font.Bold ? "bold" : "normal");
     Style("text-decoration", font.Underline ? "underline" : "none");
-    Style("color", font.Color ? CssColor(*font.Color) : "inherit");
+    // A stored colour too faint on the face (the message line's pure red) is shown
+    // in the nearest shade of its hue that reads.
+    Style("color", font.Color ? CssColor(Legible(*font.Color, FaceColor, NormalTextContrast)) : "inherit");
 }
 
 void TControl::ShowFontHeight()

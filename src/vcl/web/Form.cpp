@@ -38,6 +38,12 @@ void TForm::DoCreate()
     FireEvent(OnCreate, this);
 }
 
+void TForm::SetMainForm()
+{
+    mainForm_ = true;
+    Attribute("role", "main");
+}
+
 void TForm::Close()
 {
     if (mainForm_) {

@@ -54,8 +54,8 @@ public:
     // A key pressed while the form is shown: true when it did something here.
     bool KeyDown(WebKey key, char32_t character, unsigned modifiers);
 
-    // Closing the main form ends the program.
-    void SetMainForm() { mainForm_ = true; }
+    // Closing the main form ends the program; it is the page's main landmark.
+    void SetMainForm();
 
     // The form shown last, which the page's keys go to; null before.
     static TForm* Shown();

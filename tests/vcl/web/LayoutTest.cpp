@@ -73,6 +73,7 @@ TEST_F(LayoutTest, TextsRolesAndStatesAreTheLayouts)
     EXPECT_EQ(Eval("document.getElementById('Bild').getAttribute('role')"), "img");
     EXPECT_EQ(Eval("document.getElementById('Bild').getAttribute('aria-label')"), "Pascal'sches Dreieck");
     EXPECT_EQ(Eval("document.getElementById('frmMain').getAttribute('tabindex')"), "-1");
+    EXPECT_EQ(Eval("document.getElementById('frmMain').getAttribute('role')"), "main");
 }
 
 TEST_F(LayoutTest, FontsNameTheWindowsFaceThenTheLayoutsFamily)
@@ -83,7 +84,8 @@ TEST_F(LayoutTest, FontsNameTheWindowsFaceThenTheLayoutsFamily)
               "19px bold rgb(0, 0, 255)");
     const std::string message = "document.getElementById('lblMsg').style";
     EXPECT_EQ(Eval(message + ".fontFamily"), "\"MS Sans Serif\", \"Liberation Sans\", \"DejaVu Sans\", sans-serif");
-    EXPECT_EQ(Eval(message + ".fontSize + ' ' + " + message + ".color"), "13px rgb(255, 0, 0)");
+    // The stored pure red reads on the face only a shade darker.
+    EXPECT_EQ(Eval(message + ".fontSize + ' ' + " + message + ".color"), "13px rgb(221, 0, 0)");
     EXPECT_EQ(Eval("document.getElementById('lblMorvane').style.textDecoration"), "underline");
     EXPECT_EQ(Eval("document.getElementById('frmMain').style.fontSize"), "11px");
 }
