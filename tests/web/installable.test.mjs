@@ -50,10 +50,13 @@ async function controlled(tab) {
 
 const cacheNames = (tab) => tab.evaluate(() => caches.keys());
 
-// The page that opens from disk, byte for byte: the folder is never older.
-it("the folder for a web server holds the very page that opens from disk", () => {
-    assert.ok(fs.readFileSync(path.join(site, "kolbrin.html")).equals(fs.readFileSync(fileURLToPath(pageUrl))),
+// The page that opens from disk, byte for byte but for the folder's mark: the
+// folder is never older.
+it("the folder for a web server holds the very page that opens from disk, marked as the folder's", () => {
+    const served = fs.readFileSync(path.join(site, "kolbrin.html"), "utf8");
+    assert.equal(served.replace('<html lang="de" data-site', '<html lang="de"'), fs.readFileSync(fileURLToPath(pageUrl), "utf8"),
         `${site}/kolbrin.html is not ${fileURLToPath(pageUrl)}`);
+    assert.ok(served.includes("data-site"), "the folder's page is not marked as the folder's");
 });
 
 for (const browserName of browserNames) {
@@ -84,6 +87,23 @@ for (const browserName of browserNames) {
                 await server.stop();
             }
         }
+
+        // Copied alone onto a server, as the README's single file may be.
+        it("the page from disk served alone links no manifest, starts no worker and logs nothing", async () => {
+            const alone = fs.mkdtempSync(path.join(os.tmpdir(), "kolbrin-alone-"));
+            fs.copyFileSync(fileURLToPath(pageUrl), path.join(alone, "kolbrin.html"));
+            try {
+                await withServed("alone", alone, async (tab) => {
+                    await runShown(tab, run);
+                    assert.deepEqual(await tab.evaluate(async () => ({
+                        manifest: !!document.querySelector('link[rel="manifest"]'),
+                        worker: !!(await navigator.serviceWorker?.getRegistration()),
+                    })), { manifest: false, worker: false });
+                });
+            } finally {
+                fs.rmSync(alone, { recursive: true, force: true });
+            }
+        });
 
         it("served, it links its manifest, whose icons load at 192 and 512 pixels", () =>
             withServed("manifest", site, async (tab) => {
@@ -137,7 +157,7 @@ for (const browserName of browserNames) {
                 assert.deepEqual(others, [], "more than one cache");
                 // The new version: another page in the folder, its worker written again.
                 const page = path.join(copy, "..", `${path.basename(copy)}.html`);
-                fs.writeFileSync(page, fs.readFileSync(path.join(copy, "kolbrin.html"), "utf8")
+                fs.writeFileSync(page, fs.readFileSync(fileURLToPath(pageUrl), "utf8")
                     .replace('<html lang="de">', '<html lang="de" data-version="neu">'));
                 execFileSync("cmake", [`-DPAGE=${page}`, `-DSITE=${copy}`, "-P", makeSite]);
                 fs.rmSync(page);

@@ -1,8 +1,17 @@
-# Puts the page into the web server's folder and writes its service worker, which
-# keeps every file of the folder under a cache named after their digest.
+# Puts the page into the web server's folder, marked as the folder's (data-site on
+# its <html>: only there does it link the manifest and start the worker, so the
+# page copied alone onto a server asks for no file it lacks), and writes the
+# service worker, which keeps every file of the folder under a cache named after
+# their digest.
 #
 # usage: cmake -DPAGE=kolbrin.html -DSITE=FOLDER -P make-site.cmake
-file(COPY_FILE ${PAGE} ${SITE}/kolbrin.html ONLY_IF_DIFFERENT)
+file(READ ${PAGE} page)
+string(FIND "${page}" "<html lang=\"de\"" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "${PAGE} has no <html lang=\"de\" to mark")
+endif()
+string(REPLACE "<html lang=\"de\"" "<html lang=\"de\" data-site" page "${page}")
+file(WRITE ${SITE}/kolbrin.html "${page}")
 file(GLOB files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files service-worker.js)
 list(SORT files)
