@@ -6,9 +6,12 @@
 //   (without: "wasm", "wasm SIMD" or "javascript", a browser that lacks it)
 //   const tab = await browser.open(url, { width, height, scale });
 //   (Chromium also takes first, a function the page runs before its own scripts,
-//   and clipboard: false, the page denied the clipboard)
+//   clipboard: false, the page denied the clipboard, and touch: true, a phone's or
+//   a tablet's touch screen, its pointer coarse)
 //   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
-//   those in browser.keysLacking not to be had), tab.evaluate(fn, arg),
+//   those in browser.keysLacking not to be had), tab.touchscreen (tap(x, y) in
+//   both; Firefox's also touchStart(x, y), whose handle moves and ends),
+//   tab.evaluate(fn, arg),
 //   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
 //   tab.downloads() (the files saved so far), tab.closed(), tab.close(), and in
 //   Chromium tab.cdp(), a DevTools protocol session on the page
@@ -46,9 +49,10 @@ async function launchChromium(without) {
     return {
         name: "chromium",
         keysLacking: new Set(),
-        async open(url, { width, height, scale = 1, first, clipboard = true }) {
+        async open(url, { width, height, scale = 1, first, clipboard = true, touch = false }) {
             const context = await browser.newContext({
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
+                isMobile: touch, hasTouch: touch,
                 permissions: clipboard ? ["clipboard-read", "clipboard-write"] : [],
                 javaScriptEnabled: without !== "javascript",
             });
@@ -63,6 +67,7 @@ async function launchChromium(without) {
             return {
                 keyboard: page.keyboard,
                 mouse: page.mouse,
+                touchscreen: page.touchscreen,
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 screenshot: () => page.screenshot({ type: "png" }),
                 resize: (w, h) => page.setViewportSize({ width: w, height: h }),
@@ -120,6 +125,7 @@ async function launchFirefox(without) {
             return {
                 keyboard: webDriverKeys(page.keyboard),
                 mouse: page.mouse,
+                touchscreen: page.touchscreen,
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
                 resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale }),
