@@ -40,6 +40,22 @@ async function fingerOf(browser, tab) {
     };
 }
 
+// A pen, as Chromium's DevTools protocol gives one; null elsewhere.
+async function penOf(browser, tab) {
+    if (browser.name !== "chromium")
+        return null;
+    const cdp = await tab.cdp();
+    const pen = (type, x, y) => cdp.send("Input.dispatchMouseEvent",
+        { type, x, y, button: "left", buttons: type === "mouseReleased" ? 0 : 1, clickCount: 1, pointerType: "pen" });
+    let at;
+    return {
+        down: (x, y) => pen("mousePressed", ...(at = [x, y])),
+        move: (x, y) => pen("mouseMoved", ...(at = [x, y])),
+        up: () => pen("mouseReleased", ...at),
+        cancel: null,
+    };
+}
+
 // Counts the menu's openings (each is a new #BildMenu) with their places, and the
 // kinds of pointer pressed.
 const watch = (tab) => tab.evaluate(() => {
@@ -112,9 +128,14 @@ for (const browserName of browserNames) {
             { name: "released early opens nothing", hold: brief, opens: false },
             { name: "moved 20 px while held opens nothing", moves: [[10, 0], [20, 0]], opens: false },
             { name: "cancelled opens nothing", cancel: true, opens: false },
+            { name: "of a pen, held still, opens the menu once, where it went down", pen: true, opens: true },
+            { name: "of a pen moved 20 px while held opens nothing", pen: true, moves: [[10, 0], [20, 0]], opens: false },
         ];
-        for (const { name, hold = held, moves = [], cancel, opens } of presses) {
-            it(`a press on the picture ${name}`, (context) => withFinger(`touch-${name}`, async (tab, finger) => {
+        for (const { name, hold = held, moves = [], cancel, pen, opens } of presses) {
+            it(`a press on the picture ${name}`, (context) => withFinger(`touch-${name}`, async (tab, touch) => {
+                const finger = pen ? await penOf(browser, tab) : touch;
+                if (!finger)
+                    return context.skip(`${browserName}'s driver has no pen`);
                 if (cancel && !finger.cancel)
                     return context.skip(`${browserName}'s driver cannot cancel a touch`);
                 const [x, y] = await pictureAt(tab, [40, 40]);
