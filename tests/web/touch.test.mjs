@@ -56,6 +56,22 @@ async function penOf(browser, tab) {
     };
 }
 
+// A finger of pointer events made by the page's script, as a test harness may
+// send them: it reaches the page's listeners in any browser, driver or none.
+function scriptedFinger(tab) {
+    const send = (type, x, y) => tab.evaluate(([name, clientX, clientY]) => {
+        document.elementFromPoint(clientX, clientY).dispatchEvent(new PointerEvent(name, { bubbles: true,
+            cancelable: true, pointerType: "touch", pointerId: 99, isPrimary: true, clientX, clientY }));
+    }, [type, x, y]);
+    let at;
+    return {
+        down: (x, y) => send("pointerdown", ...(at = [x, y])),
+        move: (x, y) => send("pointermove", ...(at = [x, y])),
+        up: () => send("pointerup", ...at),
+        cancel: () => send("pointercancel", ...at),
+    };
+}
+
 // Counts the menu's openings (each is a new #BildMenu) with their places, and the
 // kinds of pointer pressed.
 const watch = (tab) => tab.evaluate(() => {
@@ -102,20 +118,24 @@ for (const browserName of browserNames) {
         before(async () => { browser = await launch(browserName); });
         after(() => browser?.close());
 
-        // A page with a run's picture and a finger on it, or the reason there is none.
-        const withFinger = (name, test, options = {}) => async (context) => {
+        // A page with a run's picture and a finger on it (a pen, or a script's
+        // finger, as asked), or the reason there is none.
+        const withFinger = (name, test, options = {}, kind = "finger") => async (context) => {
             await withKolbrin(browser, name, { touch: true, ...options }, async (tab) => {
-                const finger = await fingerOf(browser, tab);
+                const finger = kind === "script" ? scriptedFinger(tab)
+                    : await (kind === "pen" ? penOf : fingerOf)(browser, tab);
                 if (!finger)
-                    return context.skip(`${browserName}'s driver has no touch input`);
+                    return context.skip(`${browserName}'s driver has no ${kind === "pen" ? "pen" : "touch input"}`);
                 await runShown(tab, run);
                 await watch(tab);
+                if (kind !== "finger")
+                    return test(tab, finger);
                 // A driver may take a touch for a mouse (WebKitGTK's does).
                 await finger.down(...await pictureAt(tab, [-20, 20]));
                 await finger.up();
-                const kind = await until(tab, () => window.kolbrinTouchSeen.pointers[0], null, "the touch never came");
-                if (kind !== "touch")
-                    return context.skip(`${browserName}'s driver gives its touches as a ${kind}`);
+                const made = await until(tab, () => window.kolbrinTouchSeen.pointers[0], null, "the touch never came");
+                if (made !== "touch")
+                    return context.skip(`${browserName}'s driver gives its touches as a ${made}`);
                 await pause(held);
                 assert.deepEqual((await seen(tab)).opens, [], "a tap opened the menu");
                 await test(tab, finger);
@@ -128,14 +148,14 @@ for (const browserName of browserNames) {
             { name: "released early opens nothing", hold: brief, opens: false },
             { name: "moved 20 px while held opens nothing", moves: [[10, 0], [20, 0]], opens: false },
             { name: "cancelled opens nothing", cancel: true, opens: false },
-            { name: "of a pen, held still, opens the menu once, where it went down", pen: true, opens: true },
-            { name: "of a pen moved 20 px while held opens nothing", pen: true, moves: [[10, 0], [20, 0]], opens: false },
+            { name: "of a pen, held still, opens the menu once, where it went down", kind: "pen", opens: true },
+            { name: "of a pen moved 20 px while held opens nothing", kind: "pen", moves: [[10, 0], [20, 0]], opens: false },
+            { name: "of a script's pointer events, held still, opens the menu once", kind: "script", opens: true },
+            { name: "of a script's pointer events, released early, opens nothing", kind: "script", hold: brief,
+                opens: false },
         ];
-        for (const { name, hold = held, moves = [], cancel, pen, opens } of presses) {
-            it(`a press on the picture ${name}`, (context) => withFinger(`touch-${name}`, async (tab, touch) => {
-                const finger = pen ? await penOf(browser, tab) : touch;
-                if (!finger)
-                    return context.skip(`${browserName}'s driver has no pen`);
+        for (const { name, hold = held, moves = [], cancel, kind = "finger", opens } of presses) {
+            it(`a press on the picture ${name}`, (context) => withFinger(`touch-${name}`, async (tab, finger) => {
                 if (cancel && !finger.cancel)
                     return context.skip(`${browserName}'s driver cannot cancel a touch`);
                 const [x, y] = await pictureAt(tab, [40, 40]);
@@ -148,7 +168,7 @@ for (const browserName of browserNames) {
                 await pause(held);
                 assert.deepEqual((await seen(tab)).opens, opens ? [[Math.round(x), Math.round(y)]] : []);
                 assert.equal(await menuShown(tab), opens, "the menu is not as the press left it");
-            })(context));
+            }, {}, kind)(context));
         }
 
         it("a long press where the menu opens under the finger chooses nothing when it lifts", (context) =>

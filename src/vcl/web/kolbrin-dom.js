@@ -110,8 +110,9 @@ mergeInto(LibraryManager.library, {
         drop();
         asked = false;
         if (!event.isPrimary || (event.pointerType !== 'touch' && event.pointerType !== 'pen')) return;
-        // Its moves and its lift come here, wherever the menu opens meanwhile.
-        element.setPointerCapture(event.pointerId);
+        // Its moves and its lift come here, wherever the menu opens meanwhile; a
+        // script's press of a pointer the browser does not know cannot be captured.
+        if (event.isTrusted) element.setPointerCapture(event.pointerId);
         const at = {id: event.pointerId, x: event.clientX, y: event.clientY};
         press = Object.assign({timer: setTimeout(() => askFor(at), KolbrinDom.longPressMs)}, at);
       });
