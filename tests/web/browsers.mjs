@@ -6,14 +6,17 @@
 //   (without: "wasm", "wasm SIMD" or "javascript", a browser that lacks it)
 //   const tab = await browser.open(url, { width, height, scale });
 //   (Chromium also takes first, a function the page runs before its own scripts,
-//   clipboard: false, the page denied the clipboard, and touch: true, a phone's or
-//   a tablet's touch screen, its pointer coarse)
+//   clipboard: false, the page denied the clipboard, touch: true, a phone's or a
+//   tablet's touch screen, its pointer coarse, and profile: true, a browser with a
+//   profile of its own rather than an incognito context, where alone it would
+//   install a web app)
 //   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
 //   those in browser.keysLacking not to be had), tab.touchscreen (tap(x, y) in
 //   both; Firefox's also touchStart(x, y), whose handle moves and ends),
 //   tab.evaluate(fn, arg),
 //   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
-//   tab.downloads() (the files saved so far), tab.closed(), tab.close(), and in
+//   tab.downloads() (the files saved so far), tab.closed(), tab.close(),
+//   tab.logged() (the errors and warnings of the page's console so far), and in
 //   Chromium tab.cdp(), a DevTools protocol session on the page
 import fs from "node:fs";
 import os from "node:os";
@@ -49,20 +52,25 @@ async function launchChromium(without) {
     return {
         name: "chromium",
         keysLacking: new Set(),
-        async open(url, { width, height, scale = 1, first, clipboard = true, touch = false }) {
-            const context = await browser.newContext({
+        async open(url, { width, height, scale = 1, first, clipboard = true, touch = false, profile = false }) {
+            const settings = {
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
                 isMobile: touch, hasTouch: touch,
                 permissions: clipboard ? ["clipboard-read", "clipboard-write"] : [],
                 javaScriptEnabled: without !== "javascript",
-            });
-            const page = await context.newPage();
+            };
+            const folder = profile && scratch("kolbrin-chromium-");
+            const context = profile
+                ? await chromium.launchPersistentContext(folder, { executablePath: "/usr/bin/chromium", args: quietChromium, ...settings })
+                : await browser.newContext(settings);
+            const page = context.pages()[0] ?? await context.newPage();
             for (const script of [lacking, first].filter(Boolean))
                 await page.addInitScript(script);
             const saved = [];
             page.on("download", (download) => saved.push(download.path().then((file) => ({
                 name: download.suggestedFilename(), bytes: fs.readFileSync(file),
             }))));
+            const logged = watchConsole(page);
             await page.goto(url);
             return {
                 keyboard: page.keyboard,
@@ -72,13 +80,32 @@ async function launchChromium(without) {
                 screenshot: () => page.screenshot({ type: "png" }),
                 resize: (w, h) => page.setViewportSize({ width: w, height: h }),
                 downloads: () => Promise.all(saved),
+                logged: () => [...logged],
                 closed: () => page.isClosed(),
-                close: () => context.close(),
+                close: async () => {
+                    await context.close();
+                    if (folder)
+                        fs.rmSync(folder, { recursive: true, force: true });
+                },
                 cdp: () => context.newCDPSession(page),
             };
         },
         close: () => browser.close(),
     };
+}
+
+// The errors and warnings a page logs, and its uncaught exceptions, as
+// "error: text" or "warning: text" (Playwright names a warning "warning",
+// puppeteer "warn").
+function watchConsole(page) {
+    const logged = [];
+    page.on("console", (message) => {
+        const type = { warn: "warning" }[message.type()] ?? message.type();
+        if (type === "error" || type === "warning")
+            logged.push(`${type}: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => logged.push(`error: ${error.message}`));
+    return logged;
 }
 
 // puppeteer-core sends Enter as WebDriver's keypad Enter, and knows no Space:
@@ -121,6 +148,7 @@ async function launchFirefox(without) {
                 fs.rmSync(path.join(downloads, file), { force: true });
             const page = await browser.newPage();
             await page.setViewport({ width, height, deviceScaleFactor: scale });
+            const logged = watchConsole(page);
             await page.goto(url);
             return {
                 keyboard: webDriverKeys(page.keyboard),
@@ -141,6 +169,7 @@ async function launchFirefox(without) {
                         size > 0 && before.get(name) === size).map(([name]) => name).sort()
                         .map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
                 },
+                logged: () => [...logged],
                 // A tab that closed itself through window.close() leaves its frame detached.
                 closed: () => page.isClosed() || page.mainFrame().detached,
                 close: () => page.isClosed() ? undefined : page.close(),

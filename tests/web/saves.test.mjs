@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
-import { chooseFromMenu, click, clickText, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
+import { chooseFromMenu, click, clickText, clipboardPng, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 import { decodePng, pngTexts } from "./png.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
@@ -49,7 +49,7 @@ for (const browserName of browserNames) {
                 whole: (tab) => chooseFromMenu(tab, "Ganzes Dreieck speichern …") },
             { how: "the menu's access letter", shown: (tab) => menuKeys(tab, "s"), whole: (tab) => menuKeys(tab, "g") },
             { how: "the menu's arrows and Enter", shown: (tab) => menuKeys(tab, "Down", "Return"),
-                whole: (tab) => menuKeys(tab, "Up", "Return") },
+                whole: (tab) => menuKeys(tab, "Up", "Up", "Return") },
             { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
             { how: "its shortcut in the open menu", shown: (tab) => menuKeys(tab, "ctrl+s"),
                 whole: (tab) => menuKeys(tab, "ctrl+shift+s") },
@@ -142,9 +142,9 @@ for (const browserName of browserNames) {
         const cancels = [
             { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen"), says: cancelled },
             { how: "Esc", cancel: (tab) => press(tab, "Escape"), says: cancelled },
-            // A fresh page then, with nothing to say.
+            // A fresh page then, which runs the last run's link in its address anew.
             { how: "a reload of the page", cancel: (tab) => tab.evaluate(() => location.reload()),
-                says: "Mit [Los] geht's los..." },
+                says: "Neue Werte eingeben und ab geht die Post..." },
         ];
         for (const { how, cancel, says } of cancels) {
             it(`the whole triangle's progress window, cancelled with ${how}, leaves no download`, () =>
@@ -208,14 +208,8 @@ for (const browserName of browserNames) {
                 const { width, height } = await canvasSize(tab);
                 await chooseFromMenu(tab, "Bild kopieren");
                 // The browser hands back its own encoding of the image: the pixels count.
-                const png = await waitFor(() => tab.evaluate(async () => {
-                    const [item] = await navigator.clipboard.read().catch(() => []);
-                    if (!item?.types.includes("image/png"))
-                        return null;
-                    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-                    return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
-                }), () => "no image came on the clipboard");
-                assert.equal(differingPixels(decodePng(Buffer.from(png, "base64")), nativePicture(run, width, height)), 0,
+                const png = await clipboardPng(tab);
+                assert.equal(differingPixels(decodePng(png), nativePicture(run, width, height)), 0,
                     "pixels differ from render-run's");
             }));
             it("Bild kopieren, the clipboard denied, says nothing was copied", () =>

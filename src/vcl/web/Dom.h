@@ -37,6 +37,11 @@ void kolbrin_dom_canvas_place(int element, double left, double top, int width, i
 void kolbrin_dom_present(int element, const std::uint32_t* pixels, int width, int height,
                          std::uint32_t background);
 int kolbrin_dom_text_lines(int element, const char* text, int length);
+// The height in CSS pixels of the element's own text at that width (0: its own),
+// or of that many lines of text; 0 where the browser lays nothing out.
+int kolbrin_dom_text_height(int element, int width, int lines);
+// Whether a pointer of the page is as coarse as a finger.
+bool kolbrin_dom_coarse_pointer();
 void kolbrin_dom_title(const char* title, int length);
 void kolbrin_dom_icon(const std::uint32_t* pixels, int width, int height);
 void kolbrin_dom_error_box(const char* caption, int captionLength, const char* message, int messageLength);

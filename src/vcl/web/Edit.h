@@ -17,4 +17,6 @@ public:
 
     // Moves the focus here and selects the whole text.
     void SetFocus();
+
+    bool TakesInput() const override { return true; }
 };

@@ -65,7 +65,24 @@ void TForm::Show()
 
 void TForm::FitWindow()
 {
-    SetBounds(0, 0, kolbrin_dom_viewport_width(), kolbrin_dom_viewport_height());
+    const int width = kolbrin_dom_viewport_width();
+    // Below the stored width the stored column leaves the picture less than two
+    // thirds of the window (on a phone of 390 pixels, half), too little for a
+    // run's picture: the column goes above it, the picture gets the whole width.
+    // What is pressed or typed into is then of a finger's height on a touch screen
+    // (44 pixels), of the least target size elsewhere (24), with text of 16 pixels,
+    // below which phones zoom into a focused field; the other texts are at least
+    // the 13 pixels the stored layout gives its longer ones.
+    TArrangement arrangement;
+    if (width < storedWidth_)
+        arrangement = {true, kolbrin_dom_coarse_pointer() ? 44 : 24, 16, 13};
+    if (arrangement != arrangement_) {
+        arrangement_ = arrangement;
+        ForEachControl([](TControl* control) { control->ArrangementChanged(); });
+        // A window lower than the column scrolls, so that every control can be reached.
+        Style("overflow-y", arrangement.Narrow ? "auto" : "");
+    }
+    SetBounds(0, 0, width, kolbrin_dom_viewport_height());
     // The bounds may stay as they were while the ratio changed.
     ForEachControl([](TControl* control) {
         if (auto* box = dynamic_cast<TPaintBox*>(control))

@@ -35,9 +35,10 @@ public:
 
     // The page's title.
     void SetCaption(const std::string& caption);
-    // The browser's window is the form's bounds, always: the stored size, the
-    // restored bounds and the state are the desktop's.
-    void SetClientSize(int, int) {}
+    // The browser's window is the form's bounds, always: the restored bounds and
+    // the state are the desktop's, and of the stored size only the width counts,
+    // as the narrowest window the stored layout is made for.
+    void SetClientSize(int width, int) { storedWidth_ = width; }
     void SetRestoredBounds(int, int, int, int) {}
     void SetWindowState(TWindowState) {}
     // The controls that Tab visits, in order; the first gets the focus at first.
@@ -45,8 +46,10 @@ public:
 
     // Shows the form over the whole window.
     void Show();
-    // Takes the window's new size, and the canvas the device pixels' new ratio.
+    // Takes the window's new size, and the canvas the device pixels' new ratio; a
+    // window narrower than the stored width gets the narrow arrangement.
     void FitWindow();
+    const TArrangement& Arrangement() const override { return arrangement_; }
 
     // A key pressed while the form is shown: true when it did something here.
     bool KeyDown(WebKey key, char32_t character, unsigned modifiers);
@@ -66,4 +69,6 @@ private:
 
     std::vector<TControl*> tabOrder_;
     bool mainForm_ = false;
+    int storedWidth_ = 0;
+    TArrangement arrangement_;
 };

@@ -52,7 +52,7 @@ private:
     // A page shows nothing before the handler that draws returns to the browser, so
     // painting now would only slow the drawing: the paint comes with the next frame.
     void PaintNow() override { Invalidate(); }
-    // The whole box from the kept canvas, at the next frame.
+    // The box from the kept canvas, as much of it as fits, at the next frame.
     void ShowAtNextFrame();
 
     int description_ = 0; // the element that describes the picture

@@ -387,6 +387,24 @@ mergeInto(LibraryManager.library, {
     return line > 0 ? Math.round(all / line) : 0;
   },
 
+  kolbrin_dom_text_height__deps: ['$KolbrinDom'],
+  kolbrin_dom_text_height: function(handle, width, lines) {
+    const element = KolbrinDom.element(handle);
+    const probe = element.cloneNode(lines === 0);
+    for (const name of ['id', 'for', 'aria-live']) probe.removeAttribute(name);
+    probe.classList.add('probe');
+    if (width > 0) probe.style.width = `${width}px`;
+    if (lines > 0) probe.innerHTML = Array(lines).fill('X').join('<br>');
+    element.parentNode.appendChild(probe);
+    const height = Math.ceil(probe.getBoundingClientRect().height);
+    probe.remove();
+    return height;
+  },
+
+  kolbrin_dom_coarse_pointer: function() {
+    return !!window.matchMedia && window.matchMedia('(any-pointer: coarse)').matches;
+  },
+
   kolbrin_dom_title__deps: ['$KolbrinDom'],
   kolbrin_dom_title: function(title, length) {
     window.document.title = KolbrinDom.text(title, length);

@@ -97,4 +97,50 @@ TEST_F(LayoutTest, TheWindowsSizeIsTheBrowsersAndFollowsIt)
     EXPECT_EQ(Eval("document.getElementById('pnlButtons').style.top"), "459px");
 }
 
+// Narrower than the stored width, the column stands above the picture, which takes
+// the whole width; what is pressed or typed into is of the least target size (no
+// coarse pointer here) in 16 pixels, the other texts in 13 at least. Wide again,
+// every element is styled as before.
+TEST_F(LayoutTest, ANarrowWindowPutsTheColumnAboveThePictureAndWideAgainAllAsStored)
+{
+    const std::string styles = "Array.from(document.querySelectorAll('.form, .form *'))"
+                               ".map(e => (e.id || e.tagName) + ' ' + e.style.cssText).join('\\n')";
+    const std::string stored = Eval(styles);
+    Eval("window.innerWidth = 390; window.innerHeight = 844; window.dispatchEvent(new window.Event('resize'))");
+    const struct {
+        const char* Id;
+        const char* Bounds;
+    } narrow[] = {
+        {"pnlLeft", "0px 0px 390px"},
+        {"pnlParams", "5px 54px 380px"},
+        // jsdom lays out no text: the labels take no height, the fields 24 each, the
+        // stored gaps between (7 below the description, 16 below a label, 11 below a field).
+        {"txtZeilen", "0px 23px 370px"},
+        {"txtModul", "0px 74px 370px"},
+        {"btnGo", "17px 6px 159px"},
+        {"btnClose", "204px 6px 159px"},
+    };
+    const auto bounds = [](const char* id) {
+        const std::string style = std::string("document.getElementById('") + id + "').style";
+        return Eval(style + ".left + ' ' + " + style + ".top + ' ' + " + style + ".width");
+    };
+    for (const auto& control : narrow) {
+        SCOPED_TRACE(control.Id);
+        EXPECT_EQ(bounds(control.Id), control.Bounds);
+    }
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').style.height + ' ' + document.getElementById('btnGo').style.height"),
+              "24px 25px");
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').style.fontSize + ' ' + document.getElementById('btnGo').style.fontSize"
+                   " + ' ' + document.getElementById('Label2').style.fontSize"),
+              "16px 16px 13px");
+    const std::string pnlLeft = "document.getElementById('pnlLeft').style.height";
+    EXPECT_EQ(Eval("document.getElementById('Bild').style.left + ' ' + document.getElementById('Bild').style.top + ' ' +"
+                   " document.getElementById('Bild').style.width + ' ' + (parseInt(" + pnlLeft + ") + "
+                   "parseInt(document.getElementById('Bild').style.height))"),
+              "0px " + Eval(pnlLeft) + " 390px 844");
+
+    Eval("window.innerWidth = 1024; window.innerHeight = 768; window.dispatchEvent(new window.Event('resize'))");
+    EXPECT_EQ(Eval(styles), stored);
+}
+
 } // namespace
