@@ -6,11 +6,14 @@
 //   (without: "wasm", "wasm SIMD" or "javascript", a browser that lacks it)
 //   const tab = await browser.open(url, { width, height, scale });
 //   (Chromium also takes first, a function the page runs before its own scripts,
-//   clipboard: false, the page denied the clipboard, and profile: true, a browser
-//   with a profile of its own rather than an incognito context, where alone it
-//   would install a web app)
+//   clipboard: false, the page denied the clipboard, touch: true, a phone's or a
+//   tablet's touch screen, its pointer coarse, and profile: true, a browser with a
+//   profile of its own rather than an incognito context, where alone it would
+//   install a web app)
 //   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
-//   those in browser.keysLacking not to be had), tab.evaluate(fn, arg),
+//   those in browser.keysLacking not to be had), tab.touchscreen (tap(x, y) in
+//   both; Firefox's also touchStart(x, y), whose handle moves and ends),
+//   tab.evaluate(fn, arg),
 //   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
 //   tab.downloads() (the files saved so far), tab.closed(), tab.close(),
 //   tab.logged() (the errors and warnings of the page's console so far), and in
@@ -49,9 +52,10 @@ async function launchChromium(without) {
     return {
         name: "chromium",
         keysLacking: new Set(),
-        async open(url, { width, height, scale = 1, first, clipboard = true, profile = false }) {
+        async open(url, { width, height, scale = 1, first, clipboard = true, touch = false, profile = false }) {
             const settings = {
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
+                isMobile: touch, hasTouch: touch,
                 permissions: clipboard ? ["clipboard-read", "clipboard-write"] : [],
                 javaScriptEnabled: without !== "javascript",
             };
@@ -71,6 +75,7 @@ async function launchChromium(without) {
             return {
                 keyboard: page.keyboard,
                 mouse: page.mouse,
+                touchscreen: page.touchscreen,
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 screenshot: () => page.screenshot({ type: "png" }),
                 resize: (w, h) => page.setViewportSize({ width: w, height: h }),
@@ -148,6 +153,7 @@ async function launchFirefox(without) {
             return {
                 keyboard: webDriverKeys(page.keyboard),
                 mouse: page.mouse,
+                touchscreen: page.touchscreen,
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
                 resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale }),

@@ -62,12 +62,12 @@ mergeInto(LibraryManager.library, {
       menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
       KolbrinMenu.menu = menu;
       menu.firstChild.focus();
-      document.addEventListener('mousedown', KolbrinMenu.outside, true);
+      document.addEventListener('pointerdown', KolbrinMenu.outside, true);
       window.addEventListener('blur', KolbrinMenu.lost);
       window.addEventListener('resize', KolbrinMenu.lost);
     },
 
-    // A click outside closes the menu, and still does what it does there.
+    // A click or a tap outside closes the menu, and still does what it does there.
     outside: event => {
       if (KolbrinMenu.menu && !KolbrinMenu.menu.contains(event.target))
         KolbrinMenu.close(false);
@@ -79,7 +79,7 @@ mergeInto(LibraryManager.library, {
       if (!menu)
         return;
       KolbrinMenu.menu = null;
-      document.removeEventListener('mousedown', KolbrinMenu.outside, true);
+      document.removeEventListener('pointerdown', KolbrinMenu.outside, true);
       window.removeEventListener('blur', KolbrinMenu.lost);
       window.removeEventListener('resize', KolbrinMenu.lost);
       const hadFocus = menu.contains(document.activeElement);

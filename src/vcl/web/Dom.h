@@ -25,7 +25,8 @@ int kolbrin_dom_value(int element, char* out, int size);
 void kolbrin_dom_set_value(int element, const char* value, int length);
 void kolbrin_dom_focus(int element, bool selectAll);
 int kolbrin_dom_focused();
-// The element's events of that name ("click", "contextmenu") reach DomEvents.cpp.
+// The element's events of that name reach DomEvents.cpp: "click", or "contextmenu",
+// the requests of its menu (a right click, a long press).
 void kolbrin_dom_listen(int element, const char* event, int eventLength);
 int kolbrin_dom_viewport_width();
 int kolbrin_dom_viewport_height();

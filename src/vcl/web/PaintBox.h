@@ -11,8 +11,9 @@
 // shown one to one in device pixels: its width and height are the box's CSS size
 // times devicePixelRatio, its CSS size those over the ratio, and it starts on a
 // whole device pixel, the next one where the box's edge falls between two (else
-// Chromium resamples it). A right click, and the menu key through the form, ask for
-// its menu (OnContextPopup, at a point of the page in CSS pixels).
+// Chromium resamples it). A right click, a long press of a finger or a pen, and the
+// menu key through the form ask for its menu (OnContextPopup, at a point of the page
+// in CSS pixels).
 class TPaintBox : public TControl, public TPaintBoxBase {
 public:
     TPaintBox(TWinControl* parent, std::string name);
