@@ -197,14 +197,12 @@ int TWinControl::StoredContentHeight() const
 {
     int height = 0;
     if (LayoutItems().empty()) {
-        // As far down as the controls reach, and the top margin again below.
-        int margin = Controls().empty() ? 0 : Controls().front()->StoredBounds().Top;
+        // As far down as the controls reach.
         for (const auto& control : Controls()) {
             const TBounds& stored = control->StoredBounds();
-            margin = std::min(margin, stored.Top);
             height = std::max(height, stored.Top + std::max(stored.Height, control->StoredContentHeight()));
         }
-        return height + margin;
+        return height;
     }
     for (const TLayoutItem& item : LayoutItems()) {
         const int needed = std::max(item.Limits.Minimum, item.Control->StoredContentHeight());
