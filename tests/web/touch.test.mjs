@@ -82,7 +82,7 @@ const watch = (tab) => tab.evaluate(() => {
                 const r = added.getBoundingClientRect();
                 seen.opens.push([Math.round(r.left), Math.round(r.top)]);
             }
-    }).observe(document.body, { childList: true });
+    }).observe(document.body, { childList: true, subtree: true });
     document.addEventListener("pointerdown", (event) => seen.pointers.push(event.pointerType), true);
 });
 const seen = (tab) => tab.evaluate(() => window.kolbrinTouchSeen);

@@ -160,18 +160,18 @@ void TControl::Retag(const char* tag)
     Dom::Retag(handle_, tag);
 }
 
-void TWinControl::Resized()
+void TWinControl::PlaceControls(int width, int height)
 {
     const bool narrow = Arrangement().Narrow;
     const std::vector<TLayoutItem>& items = LayoutItems();
     if (items.empty()) {
-        const Reflowed reflowed = narrow ? ReflowControls(Width()) : Reflowed{};
+        const Reflowed reflowed = narrow ? ReflowControls(width) : Reflowed{};
         for (std::size_t i = 0; i < Controls().size(); ++i)
             Controls()[i]->Place(narrow ? reflowed.Places[i] : Controls()[i]->StoredBounds());
         return;
     }
     const int inset = LayoutInset();
-    const TBounds area{inset, inset, Width() - 2 * inset, Height() - 2 * inset};
+    const TBounds area{inset, inset, width - 2 * inset, height - 2 * inset};
     const std::vector<TBounds> places = narrow ? PlaceInBox(Across(), area, NarrowLimits(area.Width))
                                                : LayoutPlaces(area, [](int limit) { return limit; });
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -197,6 +197,24 @@ int TWinControl::NarrowHeight(int width, int) const
     return height + 2 * inset;
 }
 
+int TWinControl::StoredContentHeight() const
+{
+    int height = 0;
+    if (LayoutItems().empty()) {
+        // As far down as the controls reach.
+        for (const auto& control : Controls()) {
+            const TBounds& stored = control->StoredBounds();
+            height = std::max(height, stored.Top + std::max(stored.Height, control->StoredContentHeight()));
+        }
+        return height;
+    }
+    for (const TLayoutItem& item : LayoutItems()) {
+        const int needed = std::max(item.Limits.Minimum, item.Control->StoredContentHeight());
+        height = Orientation() == Vertical ? height + needed : std::max(height, needed);
+    }
+    return height + 2 * LayoutInset();
+}
+
 bool TWinControl::Across() const
 {
     // The top-level row turns into a column.
@@ -217,7 +235,7 @@ std::vector<BoxItemLimits> TWinControl::NarrowLimits(int width) const
         else
             // The row's limits were widths: what needs a height gets it in the
             // column, and what needs none (the picture) takes the rest.
-            limits.push_back(needed > 0 ? BoxItemLimits{needed, needed} : BoxItemLimits{});
+            limits.push_back(needed > 0 ? BoxItemLimits{needed, needed} : BoxItemLimits{Arrangement().RestHeight});
     }
     return limits;
 }

@@ -19,12 +19,14 @@ class TWinControl;
 // stored window (TForm::FitWindow), where the top-level row is turned into a
 // column, the containers that place their controls by stored bounds reflow them to
 // the width (Reflow.h), every text is at least TextFontHeight, and what is pressed
-// or typed into is at least TargetHeight high, its text at least TargetFontHeight.
+// or typed into is at least TargetHeight high, its text at least TargetFontHeight,
+// and what takes the rest of the column (the picture) at least RestHeight.
 struct TArrangement {
     bool Narrow = false;
     int TargetHeight = 0;
     int TargetFontHeight = 0;
     int TextFontHeight = 0;
+    int RestHeight = 0;
 
     friend bool operator==(const TArrangement&, const TArrangement&) = default;
 };
@@ -78,6 +80,10 @@ public:
     // of its content rather than a stored one; whether it is pressed or typed into.
     virtual int NarrowHeight(int width, int room) const;
     virtual bool SizedByContent() const { return false; }
+    // What the stored arrangement must give the control of its height beyond its
+    // stored bounds or its layout's least length: its text's where that sizes it,
+    // its contents' for a container.
+    virtual int StoredContentHeight() const { return 0; }
     virtual bool TakesInput() const { return false; }
 
     void SetCursor(TControlCursor cursor);
@@ -133,13 +139,16 @@ class TWinControl : public TControl,
 public:
     // The height of its contents.
     int NarrowHeight(int width, int room) const override;
+    int StoredContentHeight() const override;
 
 protected:
     using TControl::TControl;
 
     // The margin inside which the box layout places its controls.
     virtual int LayoutInset() const { return 0; }
-    void Resized() override;
+    void Resized() override { PlaceControls(Width(), Height()); }
+    // Places the controls as in a box of that size.
+    void PlaceControls(int width, int height);
 
 private:
     void BoxLayoutSet() override { Resized(); }

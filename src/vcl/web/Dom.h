@@ -30,6 +30,8 @@ int kolbrin_dom_focused();
 void kolbrin_dom_listen(int element, const char* event, int eventLength);
 int kolbrin_dom_viewport_width();
 int kolbrin_dom_viewport_height();
+// The width inside the element's border and scroll bar; 0 where the browser lays nothing out.
+int kolbrin_dom_client_width(int element);
 double kolbrin_dom_pixel_ratio();
 void kolbrin_dom_origin(int element, int* x, int* y);
 void kolbrin_dom_canvas_place(int element, double left, double top, int width, int height, double ratio);

@@ -47,7 +47,8 @@ public:
     // Shows the form over the whole window.
     void Show();
     // Takes the window's new size, and the canvas the device pixels' new ratio; a
-    // window narrower than the stored width gets the narrow arrangement.
+    // window narrower than the stored width gets the narrow arrangement, and one
+    // lower than the arrangement needs scrolls.
     void FitWindow();
     const TArrangement& Arrangement() const override { return arrangement_; }
 
@@ -61,6 +62,10 @@ public:
     static TForm* Shown();
 
 private:
+    void Resized() override;
+    // The least height the arrangement lays the controls out in at that width.
+    int NeededHeight(int width) const;
+
     std::vector<TControl*> AllControls() const override { return AllInside(); }
     TControl* FocusedControl() const override;
     bool Usable(const TControl& control) const override;

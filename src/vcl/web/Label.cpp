@@ -73,6 +73,11 @@ int TLabel::NarrowHeight(int width, int room) const
     return kolbrin_dom_text_height(Handle(), width, 0);
 }
 
+int TLabel::StoredContentHeight() const
+{
+    return autoSize_ ? kolbrin_dom_text_height(Handle(), 0, 0) : 0;
+}
+
 void TLabel::ShowText()
 {
     Style("white-space", wordWrap_ && !autoSize_ ? "normal" : "nowrap");

@@ -35,6 +35,7 @@ public:
     // while it is shown, as many lines as its room holds.
     int NarrowHeight(int width, int room) const override;
     bool SizedByContent() const override { return autoSize_; }
+    int StoredContentHeight() const override;
 
 private:
     // Screen readers announce an announced label's each new caption wherever the

@@ -328,6 +328,8 @@ mergeInto(LibraryManager.library, {
 
   kolbrin_dom_viewport_width: function() { return window.innerWidth; },
   kolbrin_dom_viewport_height: function() { return window.innerHeight; },
+  kolbrin_dom_client_width__deps: ['$KolbrinDom'],
+  kolbrin_dom_client_width: function(handle) { return KolbrinDom.element(handle).clientWidth; },
   kolbrin_dom_pixel_ratio: function() { return window.devicePixelRatio || 1; },
 
   // The element's top left corner in CSS pixels of the viewport, as two ints at x and y.

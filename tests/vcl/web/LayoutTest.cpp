@@ -145,4 +145,44 @@ TEST_F(LayoutTest, ANarrowWindowPutsTheColumnAboveThePictureAndWideAgainAllAsSto
     EXPECT_EQ(Eval(styles), stored);
 }
 
+// Lower than the arrangement needs, the form scrolls, its controls laid out in the
+// height they need: the stored column 440 (the message line's stored 81 pixels
+// reach 345 down the parameters' panel, between the title's 49 and the buttons'
+// 36 inside the bevel's 5), the picture beside it as high; the narrow column with
+// 200 of the picture below it. Where the window is as high, nothing scrolls.
+TEST_F(LayoutTest, AWindowLowerThanTheArrangementNeedsScrollsToAllOfIt)
+{
+    const struct {
+        int Width, Height;
+        const char* Overflow;
+        const char* Column; // pnlLeft's top and height, then the picture's
+        const char* Picture;
+    } cases[] = {
+        {800, 300, "scroll", "0px 440px", "0px 440px"},
+        {800, 439, "scroll", "0px 440px", "0px 440px"},
+        {800, 440, "", "0px 440px", "0px 440px"},
+        {800, 500, "", "0px 500px", "0px 500px"},
+        {360, 320, "scroll", "0px COLUMN", "COLUMN 200px"},
+    };
+    const auto place = [](const char* id) {
+        const std::string style = std::string("document.getElementById('") + id + "').style";
+        return Eval(style + ".top + ' ' + " + style + ".height");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+        Eval("window.innerWidth = " + std::to_string(c.Width) + "; window.innerHeight = " + std::to_string(c.Height) +
+             "; window.dispatchEvent(new window.Event('resize'))");
+        EXPECT_EQ(Eval("document.getElementById('frmMain').style.overflowY"), c.Overflow);
+        EXPECT_EQ(Eval("document.getElementById('frmMain').style.height"), std::to_string(c.Height) + "px");
+        const std::string column = Eval("document.getElementById('pnlLeft').style.height");
+        const auto expected = [&column](std::string text) {
+            if (const auto at = text.find("COLUMN"); at != std::string::npos)
+                text.replace(at, 6, column);
+            return text;
+        };
+        EXPECT_EQ(place("pnlLeft"), expected(c.Column));
+        EXPECT_EQ(place("Bild"), expected(c.Picture));
+    }
+}
+
 } // namespace
