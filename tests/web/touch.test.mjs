@@ -309,7 +309,7 @@ for (const browserName of browserNames) {
                         return [id, { touchAction: style.touchAction, selects: style.userSelect !== "none" }];
                     })));
                 assert.deepEqual(styles, {
-                    Bild: { touchAction: "none", selects: false },
+                    Bild: { touchAction: "pan-y", selects: false },
                     btnGo: { touchAction: "manipulation", selects: false },
                     btnClose: { touchAction: "manipulation", selects: false },
                     txtZeilen: { touchAction: "auto", selects: true },
