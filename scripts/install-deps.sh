@@ -8,9 +8,11 @@
 #                             under node (emcc needs NODE_PATH=/usr/share/nodejs,
 #                             which cmake/wasm.cmake sets); dpkg-dev unpacks
 #                             Debian's zlib source for it and the ARM build
-#   install-deps.sh browsers  running the web page's tests in Chromium and
-#                             Firefox ESR (npm only where the machine has none:
-#                             a machine with its own Node.js keeps it)
+#   install-deps.sh browsers  running the web page's tests in Chromium, Firefox
+#                             ESR and WebKitGTK (its WebDriver and MiniBrowser,
+#                             under Xvfb, the copy read back with xclip; npm only
+#                             where the machine has none: a machine with its own
+#                             Node.js keeps it)
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer, the Windows ones under Wine,
 #                             the WebAssembly ones under node and in the browsers
@@ -39,7 +41,7 @@ tests=(
 )
 web=(cmake ninja-build emscripten dpkg-dev node-jsdom python3)
 # The page's fonts are the stored family Liberation Sans, then DejaVu Sans.
-browsers=(chromium firefox-esr fonts-liberation fonts-dejavu-core)
+browsers=(chromium firefox-esr webkit2gtk-driver xvfb xclip fonts-liberation fonts-dejavu-core)
 command -v npm >/dev/null || browsers+=(npm)
 fresh_machine=(debootstrap slirp4netns iproute2)
 

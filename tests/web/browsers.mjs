@@ -1,30 +1,39 @@
-// The two browsers the page is tested in, behind one small interface: Debian's
-// Chromium through playwright-core and Firefox ESR through puppeteer-core over
-// WebDriver BiDi, both headless and offline, neither downloading a browser.
+// The three browsers the page is tested in, behind one small interface: Debian's
+// Chromium through playwright-core, Firefox ESR through puppeteer-core over
+// WebDriver BiDi, both headless, and WebKitGTK through selenium-webdriver over
+// WebDriver classic under an X server of its own (webkit.mjs); all offline, none
+// downloading a browser or a driver.
 //
 //   const browser = await launch("chromium", { without });
-//   (without: "wasm", "wasm SIMD" or "javascript", a browser that lacks it)
+//   (without: one of lackable[name], "wasm", "wasm SIMD" or "javascript", a
+//   browser that lacks it)
 //   const tab = await browser.open(url, { width, height, scale });
-//   (Chromium also takes first, a function the page runs before its own scripts,
-//   and clipboard: false, the page denied the clipboard)
-//   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
+//   (scale whole where browser.fractionalScales is false; Chromium and Firefox
+//   also take first, a function the page runs before its own scripts, and
+//   Chromium clipboard: false, the page denied the clipboard)
+//   tab.keyboard / tab.mouse (the same calls in all, keys by their DOM names,
 //   those in browser.keysLacking not to be had), tab.evaluate(fn, arg),
 //   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
-//   tab.downloads() (the files saved so far), tab.closed(), tab.close(), and in
-//   Chromium tab.cdp(), a DevTools protocol session on the page
+//   tab.downloads() (the files saved so far), tab.clipboard() (the PNG on the
+//   clipboard, or null; not in Firefox, whose headless clipboard the page alone
+//   sees), tab.closed(), tab.close(), and in Chromium tab.cdp(), a DevTools
+//   protocol session on the page
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
+import { webDriverKeys } from "./webdriver-keys.mjs";
+import { launchWebKit } from "./webkit.mjs";
 
-export const browserNames = ["chromium", "firefox"];
+export const browserNames = ["chromium", "firefox", "webkit"];
 
 // What each browser can be made to lack for launch's without: Firefox has no
 // switch for WebAssembly's SIMD alone.
 export const lackable = {
     chromium: ["wasm", "wasm SIMD", "javascript"],
     firefox: ["wasm", "javascript"],
+    webkit: ["wasm", "wasm SIMD", "javascript"],
 };
 
 // Chromium would otherwise reach out for updates, components and sync.
@@ -46,6 +55,7 @@ async function launchChromium(without) {
     return {
         name: "chromium",
         keysLacking: new Set(),
+        fractionalScales: true,
         async open(url, { width, height, scale = 1, first, clipboard = true }) {
             const context = await browser.newContext({
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
@@ -67,25 +77,19 @@ async function launchChromium(without) {
                 screenshot: () => page.screenshot({ type: "png" }),
                 resize: (w, h) => page.setViewportSize({ width: w, height: h }),
                 downloads: () => Promise.all(saved),
+                clipboard: () => page.evaluate(async () => {
+                    const [item] = await navigator.clipboard.read().catch(() => []);
+                    if (!item?.types.includes("image/png"))
+                        return null;
+                    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+                    return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
+                }).then((png) => png && Buffer.from(png, "base64")),
                 closed: () => page.isClosed(),
                 close: () => context.close(),
                 cdp: () => context.newCDPSession(page),
             };
         },
         close: () => browser.close(),
-    };
-}
-
-// puppeteer-core sends Enter as WebDriver's keypad Enter, and knows no Space:
-// the main keys by their WebDriver code points.
-function webDriverKeys(keyboard) {
-    const points = { Enter: "\uE006", NumpadEnter: "\uE007", Space: " " };
-    const point = (key) => points[key] ?? key;
-    return {
-        down: (key) => keyboard.down(point(key)),
-        up: (key) => keyboard.up(point(key)),
-        press: (key) => keyboard.press(point(key)),
-        type: (text) => keyboard.type(text),
     };
 }
 
@@ -111,11 +115,14 @@ async function launchFirefox(without) {
         name: "firefox",
         // WebDriver has no menu key.
         keysLacking: new Set(["ContextMenu"]),
-        async open(url, { width, height, scale = 1 }) {
+        fractionalScales: true,
+        async open(url, { width, height, scale = 1, first }) {
             for (const file of fs.readdirSync(downloads))
                 fs.rmSync(path.join(downloads, file), { force: true });
             const page = await browser.newPage();
             await page.setViewport({ width, height, deviceScaleFactor: scale });
+            if (first)
+                await page.evaluateOnNewDocument(first);
             await page.goto(url);
             return {
                 keyboard: webDriverKeys(page.keyboard),
@@ -148,5 +155,5 @@ async function launchFirefox(without) {
 }
 
 export function launch(name, { without } = {}) {
-    return { chromium: launchChromium, firefox: launchFirefox }[name](without);
+    return { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name](without);
 }

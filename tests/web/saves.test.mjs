@@ -202,22 +202,18 @@ for (const browserName of browserNames) {
             assert.deepEqual((await tab.downloads()).map((f) => f.name), ["Pascal-Dreieck 1335 Zeilen Teiler 2 ganz.png"]);
         }));
 
+        it("Bild kopieren puts the native picture on the clipboard", (t) => withPage("clipboard", async (tab) => {
+            if (!tab.clipboard)
+                return t.skip(`${browserName}'s clipboard cannot be read back here`);
+            await runShown(tab, run);
+            const { width, height } = await canvasSize(tab);
+            await chooseFromMenu(tab, "Bild kopieren");
+            // The browser hands back its own encoding of the image: the pixels count.
+            const png = await waitFor(() => tab.clipboard(), () => "no image came on the clipboard");
+            assert.equal(differingPixels(decodePng(png), nativePicture(run, width, height)), 0,
+                "pixels differ from render-run's");
+        }));
         if (browserName === "chromium") {
-            it("Bild kopieren puts the native picture on the clipboard", () => withPage("clipboard", async (tab) => {
-                await runShown(tab, run);
-                const { width, height } = await canvasSize(tab);
-                await chooseFromMenu(tab, "Bild kopieren");
-                // The browser hands back its own encoding of the image: the pixels count.
-                const png = await waitFor(() => tab.evaluate(async () => {
-                    const [item] = await navigator.clipboard.read().catch(() => []);
-                    if (!item?.types.includes("image/png"))
-                        return null;
-                    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-                    return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
-                }), () => "no image came on the clipboard");
-                assert.equal(differingPixels(decodePng(Buffer.from(png, "base64")), nativePicture(run, width, height)), 0,
-                    "pixels differ from render-run's");
-            }));
             it("Bild kopieren, the clipboard denied, says nothing was copied", () =>
                 withKolbrin(browser, "clipboard-denied", { clipboard: false }, async (tab) => {
                     await runShown(tab, run);
