@@ -23,6 +23,7 @@ import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
+import { settledFiles } from "./settled-files.mjs";
 import { webDriverKeys } from "./webdriver-keys.mjs";
 import { launchWebKit } from "./webkit.mjs";
 
@@ -130,18 +131,8 @@ async function launchFirefox(without) {
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
                 resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale }),
-                downloads: async () => {
-                    // Firefox writes a download bit by bit, at times beside a NAME.part:
-                    // a file counts once it has bytes that stay as they are for a moment.
-                    const sizes = () => new Map(fs.readdirSync(downloads)
-                        .map((name) => [name, fs.statSync(path.join(downloads, name)).size]));
-                    const before = sizes();
-                    await new Promise((resolve) => setTimeout(resolve, 200));
-                    const after = sizes();
-                    return [...after].filter(([name, size]) => !name.endsWith(".part") && !after.has(`${name}.part`) &&
-                        size > 0 && before.get(name) === size).map(([name]) => name).sort()
-                        .map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
-                },
+                // Firefox writes a download bit by bit, at times beside a NAME.part.
+                downloads: () => settledFiles(downloads, (name, names) => name.endsWith(".part") || names.has(`${name}.part`)),
                 // A tab that closed itself through window.close() leaves its frame detached.
                 closed: () => page.isClosed() || page.mainFrame().detached,
                 close: () => page.isClosed() ? undefined : page.close(),

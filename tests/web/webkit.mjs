@@ -11,6 +11,7 @@ import net from "node:net";
 import os from "node:os";
 import path from "node:path";
 import { Builder, error as webDriverError } from "selenium-webdriver";
+import { settledFiles } from "./settled-files.mjs";
 import { webDriverKeys } from "./webdriver-keys.mjs";
 
 const driverBinary = "/usr/bin/WebKitWebDriver";
@@ -183,14 +184,7 @@ export async function launchWebKit(without) {
                     await fit();
                 },
                 downloads: async () => {
-                    // A file counts once its bytes stay as they are for a moment.
-                    const sizes = () => new Map(fs.readdirSync(downloads)
-                        .map((name) => [name, fs.statSync(path.join(downloads, name)).size]));
-                    const before = sizes();
-                    await new Promise((resolve) => setTimeout(resolve, 200));
-                    const after = sizes();
-                    const files = [...after].filter(([name, size]) => size > 0 && before.get(name) === size)
-                        .map(([name]) => name).sort();
+                    const files = await settledFiles(downloads);
                     // Each new file grows MiniBrowser's Downloads bar above the page, which
                     // shrinks the page: the window grows back by as much.
                     if (files.length > saved) {
@@ -200,7 +194,7 @@ export async function launchWebKit(without) {
                             await new Promise((resolve) => setTimeout(resolve, 50));
                         await fit();
                     }
-                    return files.map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
+                    return files;
                 },
                 // The page may not read the clipboard: its PNG comes from the X server's.
                 clipboard: () => new Promise((resolve) => {
