@@ -16,9 +16,9 @@ import { webDriverKeys } from "./webdriver-keys.mjs";
 
 const driverBinary = "/usr/bin/WebKitWebDriver";
 const miniBrowser = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
-// Room for a window of 1283 × 803 CSS pixels at scale 2, with its toolbar and
-// Downloads bar.
-const screen = "2800x2400x24";
+// Room for a window of 1283 × 803 CSS pixels at scale 2 or a phone's at scale 3,
+// with its toolbar and Downloads bar.
+const screen = "4096x4096x24";
 
 // What launch's without takes away: JavaScriptCore's own switches for
 // WebAssembly and its SIMD, read from the environment, and MiniBrowser's
@@ -96,6 +96,9 @@ export async function launchWebKit(without) {
     fs.mkdirSync(downloads);
     fs.mkdirSync(path.join(home, ".config"));
     fs.writeFileSync(path.join(home, ".config/user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    // MiniBrowser's toolbar buttons, at GTK's padding, keep its window wider than a phone.
+    fs.mkdirSync(path.join(home, ".config/gtk-3.0"));
+    fs.writeFileSync(path.join(home, ".config/gtk-3.0/gtk.css"), "button { min-width: 0; min-height: 0; padding: 0; margin: 0; }\n");
     const { x, display } = await startX();
     const env = { ...process.env, DISPLAY: display, HOME: home, XDG_CONFIG_HOME: path.join(home, ".config"),
         NO_AT_BRIDGE: "1", ...lacking[without]?.env };
@@ -148,13 +151,23 @@ export async function launchWebKit(without) {
             // Sizes the window so that the page gets width × height CSS pixels,
             // whatever the window's toolbar and Downloads bar take.
             const wanted = { width, height };
+            // The window may take a moment to get its new size after setRect.
             const fit = async () => {
-                const [w, h] = await driver.executeScript("return [innerWidth, innerHeight]");
+                const inner = () => driver.executeScript("return [innerWidth, innerHeight]");
+                const [w, h] = await inner();
                 if (w === wanted.width && h === wanted.height)
                     return;
                 const rect = await driver.manage().window().getRect();
                 await driver.manage().window().setRect({ width: rect.width + wanted.width - w,
                     height: rect.height + wanted.height - h });
+                let got;
+                for (const end = Date.now() + 5000; Date.now() < end;) {
+                    got = await inner();
+                    if (got[0] === wanted.width && got[1] === wanted.height)
+                        return;
+                    await new Promise((resolve) => setTimeout(resolve, 50));
+                }
+                throw new Error(`MiniBrowser gives the page ${got.join("×")}, not ${wanted.width}×${wanted.height}`);
             };
             await fit();
             await driver.get(url);
