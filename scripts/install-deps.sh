@@ -7,7 +7,9 @@
 #   install-deps.sh web       building the core for WebAssembly and running it
 #                             under node (emcc needs NODE_PATH=/usr/share/nodejs,
 #                             which cmake/wasm.cmake sets); dpkg-dev unpacks
-#                             Debian's zlib source for it and the ARM build
+#                             Debian's zlib source for it and the ARM build;
+#                             the web server's icons are drawn by a tool built
+#                             with Qt here
 #   install-deps.sh browsers  running the web page's tests in Chromium, Firefox
 #                             ESR and WebKitGTK (its WebDriver and MiniBrowser,
 #                             under Xvfb, the copy read back with xclip; npm only
@@ -39,7 +41,7 @@ tests=(
     g++-aarch64-linux-gnu qemu-user
     wine wine64 fonts-wine unzip
 )
-web=(cmake ninja-build emscripten dpkg-dev node-jsdom python3)
+web=(cmake ninja-build emscripten dpkg-dev node-jsdom python3 g++ qt6-base-dev)
 # The page's fonts are the stored family Liberation Sans, then DejaVu Sans.
 browsers=(chromium firefox-esr webkit2gtk-driver xvfb xclip fonts-liberation fonts-dejavu-core)
 command -v npm >/dev/null || browsers+=(npm)

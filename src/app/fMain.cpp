@@ -5,6 +5,10 @@
 #include "Shell.h"
 #include "TriangleRun.h"
 
+#ifdef __EMSCRIPTEN__
+#include "PageLink.h"
+#endif
+
 TfrmMain* frmMain = nullptr;
 
 TfrmMain::TfrmMain(TComponent* Owner)
@@ -18,6 +22,10 @@ TfrmMain::TfrmMain(TComponent* Owner)
     Bind(btnGo, &TBitBtn::OnClick, this, &TfrmMain::btnGoClick);
     Bind(btnClose, &TBitBtn::OnClick, this, &TfrmMain::btnCloseClick);
     Bind(lblMorvane, &TLabel::OnClick, this, &TfrmMain::lblMorvaneClick);
+#ifdef __EMSCRIPTEN__
+    // A page opened by a picture's link shows that picture, as if its values were typed.
+    FollowPageLink({*txtZeilen, *txtModul, *txtPSize, *btnGo});
+#endif
 
     // The readout is for whoever debugs the program.
     lblMaxUsed->SetVisible(IsDebuggerPresent());

@@ -59,6 +59,8 @@ public:
 
     // Carries out `command`; a disabled one (every one while a save runs) does nothing.
     void Run(PictureCommand command);
+    // A whole triangle is being saved: a menu's own entries wait for it too.
+    bool Saving() const { return saving_; }
 
     static constexpr const char* DialogTitle = "Bild speichern unter";
     static constexpr const char* WholeDialogTitle = "Ganzes Dreieck speichern unter";

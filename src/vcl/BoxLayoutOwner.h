@@ -30,6 +30,7 @@ protected:
     ~TBoxLayoutOwner() = default;
 
     const std::vector<TLayoutItem>& LayoutItems() const { return layout_; }
+    TOrientation Orientation() const { return orientation_; }
 
     // The items' places inside `area`, their limits in the area's pixels as
     // `scaled(layoutPixels)` gives them.

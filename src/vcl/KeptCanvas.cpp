@@ -7,16 +7,9 @@ KeptCanvas::KeptCanvas(Clock clock) : clock_(std::move(clock)) {}
 
 TCanvas& KeptCanvas::DrawOn(int width, int height, PixelSurface::Pixel background)
 {
-    if (canvas_.Width() < width || canvas_.Height() < height)
-        canvas_.Resize(std::max(canvas_.Width(), width), std::max(canvas_.Height(), height), background);
+    if (canvas_.Width() != width || canvas_.Height() != height)
+        canvas_.Resize(width, height, background);
     return canvas_;
-}
-
-void KeptCanvas::Resized(int width, int height)
-{
-    // Only ever smaller, so no pixel takes the fill.
-    if (canvas_.Width() > width || canvas_.Height() > height)
-        canvas_.Resize(std::min(canvas_.Width(), width), std::min(canvas_.Height(), height), 0);
 }
 
 bool KeptCanvas::PresentDue()

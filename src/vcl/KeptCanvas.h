@@ -7,10 +7,11 @@
 #include <optional>
 
 // The canvas behind a paint box, kept between paints: what was drawn survives every
-// repaint, and a resize keeps it in place while new area shows the window's
-// background. Sizes are the box's in device pixels, so one canvas pixel is one pixel
-// of the screen at every scale. A backend paints Surface() one to one where the box
-// is, and the background wherever the canvas does not reach.
+// repaint and every resize of the box, which shows the part that fits, from the top
+// left, and all of it again once the box is large enough. Sizes are the box's in
+// device pixels, so one canvas pixel is one pixel of the screen at every scale. A
+// backend paints Surface() one to one where the box is, cut at the box's edges, and
+// the background wherever the canvas does not reach.
 class KeptCanvas {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -21,14 +22,13 @@ public:
 
     explicit KeptCanvas(Clock clock = &std::chrono::steady_clock::now);
 
-    // The canvas, grown to cover a box of width × height; new area takes the
-    // background. It grows only when drawn on: a window-sized picture costs
-    // milliseconds to make, which start-up need not spend.
+    // The canvas, made exactly width × height, the box's size as drawing begins;
+    // new area takes the background. What lay beyond the box is cut off, so that a
+    // picture drawn in a smaller box shows the background beyond it, never the rest
+    // of an earlier one, when the box grows. Only drawing sizes the canvas: a
+    // window-sized picture costs milliseconds to make, which start-up and every
+    // resize need not spend.
     TCanvas& DrawOn(int width, int height, PixelSurface::Pixel background);
-
-    // The box's new size. What a shrink cuts off is gone, so area that grows back
-    // shows the background.
-    void Resized(int width, int height);
 
     // Whether the picture is to be shown straight away now: the first time, then at
     // most once per PresentInterval since it was last shown.

@@ -6,9 +6,10 @@
 #include <utility>
 
 // What every backend's paint box does alike: its role, and its canvas kept between
-// paints (KeptCanvas) at the box's size in device pixels, shown one to one. The
-// backend's TPaintBox derives from it, tells it of every resize, paints Surface()
-// where the box is, and answers the four hooks below.
+// paints (KeptCanvas) at the size in device pixels the box had when drawing began,
+// shown one to one. The backend's TPaintBox derives from it, paints Surface() where
+// the box is, cut at the box's edges, and the background beyond, again after every
+// resize, and answers the four hooks below.
 class TPaintBoxBase {
 public:
     // Whether this is the window's picture, which the menu key opens the menu of
@@ -16,8 +17,8 @@ public:
     bool Picture() const { return picture_; }
     void SetPicture(bool value) { picture_ = value; }
 
-    // The canvas, as large as the paint box. What is drawn through it appears at the
-    // next paint, or at the next Present().
+    // The canvas, as large as the paint box, cut to it where it was larger. What is
+    // drawn through it appears at the next paint, or at the next Present().
     TCanvas& Canvas();
 
     // Shows what has been drawn so far, at most once per KeptCanvas::PresentInterval:
@@ -34,8 +35,6 @@ protected:
     explicit TPaintBoxBase(KeptCanvas::Clock clock = &std::chrono::steady_clock::now) : kept_(std::move(clock)) {}
     ~TPaintBoxBase() = default;
 
-    // The box's new size, in device pixels.
-    void Resized(int width, int height) { kept_.Resized(width, height); }
     const PixelSurface& Surface() const { return kept_.Surface(); }
 
     struct DeviceSize {

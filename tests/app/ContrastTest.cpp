@@ -1,10 +1,11 @@
 // Every text of the window against its real background, as drawn, under the
 // desktop theme the test was started with and under dark palettes and styles set
 // while it runs: labels, field captions, the description, the title, the notice,
-// button captions and field texts need a contrast of 4.5 : 1, the red message
-// line 3 : 1 (the WCAG ratios for normal and large text). The window keeps its
-// light face under labels and panels, so the stored blue and red stay as they
-// are, and the black texts on it must stay dark.
+// button captions and field texts need a contrast of 4.5 : 1 (WCAG's ratio for
+// normal text), the red message line too. The window keeps its light face under
+// labels and panels on a dark theme, and the black texts on it must stay dark;
+// the stored blue stays as it is, the stored red reads there only a shade darker,
+// of its own hue, and no darker than it needs.
 //
 // The CTest entries that start it under a dark platform theme set
 // KOLBRIN_DARK_THEME, and the test then checks that the theme really is dark.
@@ -49,6 +50,16 @@ QPalette DarkPalette()
     p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
     p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
     p.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    return p;
+}
+
+// A high-contrast light palette: black on white.
+QPalette WhitePalette()
+{
+    QPalette p(QColor(0xff, 0xff, 0xff));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, QColor(0, 0, 0));
+    p.setColor(QPalette::Base, QColor(0xff, 0xff, 0xff));
     return p;
 }
 
@@ -114,6 +125,8 @@ private slots:
         QTest::newRow("dark palette") << "palette";
         QTest::newRow("Adwaita-Dark style") << "Adwaita-Dark";
         QTest::newRow("Fusion style, dark palette") << "Fusion";
+        QTest::newRow("high-contrast white palette") << "white";
+        QTest::newRow("white palette, then dark while shown") << "white, then dark";
     }
 
     void textsStandOut()
@@ -128,12 +141,19 @@ private slots:
             if (theme == "Fusion")
                 QApplication::setStyle("Fusion");
             QApplication::setPalette(DarkPalette());
+        } else if (theme.startsWith("white")) {
+            QApplication::setPalette(WhitePalette());
         } else {
             QVERIFY2(QStyleFactory::keys().contains(theme), qPrintable(theme + " is not installed"));
             QApplication::setStyle(theme);
             QVERIFY(IsDark(QApplication::palette()));
         }
         auto form = ShowMainWindow();
+        // The face changes under the open window: the red follows it.
+        if (theme.endsWith("then dark")) {
+            QApplication::setPalette(DarkPalette());
+            QApplication::processEvents();
+        }
         const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
         // The message line's lower part lies under the notice, and only the red
@@ -148,16 +168,23 @@ private slots:
                 continue;
             if (control == form->lblMsg)
                 box.setBottom(form->lblMorvane->y() - form->lblMsg->y() - 1);
-            const double minimum = control == form->lblMsg ? 3.0 : 4.5;
             box.moveTopLeft(control->mapTo(form.get(), box.topLeft()));
             const Drawn drawn = DrawnColours(shot.copy(box));
             const double contrast = Contrast(drawn.text, drawn.background);
-            QVERIFY2(contrast >= minimum, qPrintable(QString("%1: %2 on %3 is %4 : 1")
-                                                         .arg(control->objectName(), drawn.text.name(),
-                                                              drawn.background.name())
-                                                         .arg(contrast, 0, 'f', 2)));
-            if (stored.contains(control))
-                QCOMPARE(drawn.text, stored[control]);
+            const QString seen = QString("%1: %2 on %3 is %4 : 1")
+                                     .arg(control->objectName(), drawn.text.name(), drawn.background.name())
+                                     .arg(contrast, 0, 'f', 2);
+            QVERIFY2(contrast >= 4.5, qPrintable(seen));
+            if (stored.contains(control)) {
+                const QColor own = stored[control];
+                if (Contrast(own, drawn.background) >= 4.5) {
+                    QCOMPARE(drawn.text, own);
+                } else {
+                    QVERIFY2(drawn.text.hue() == own.hue() && drawn.text.hsvSaturation() == own.hsvSaturation(),
+                             qPrintable(seen + ", not the hue of " + own.name()));
+                    QVERIFY2(contrast < 4.6, qPrintable(seen + ", darker than it needs"));
+                }
+            }
             ++checked;
         }
         // The title, four labels, the message line, the notice, three fields and two buttons.

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "SurfaceImage.h"
 #include "TestMain.h"
 #include "UrlRecorder.h"
 
@@ -126,6 +127,7 @@ private slots:
     {
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
         const QImage drawn = Shown(form->Bild);
+        const QColor background = form->palette().color(QPalette::Window);
 
         form->hide();
         form->showMaximized();
@@ -136,46 +138,50 @@ private slots:
         form->showNormal();
         QTRY_COMPARE(form->Bild->width(), 567 - 192);
         const QImage smaller = Shown(form->Bild);
-        QCOMPARE(smaller, drawn.copy(0, 0, smaller.width(), smaller.height()));
+        QCOMPARE(smaller, InBox(drawn, smaller.size(), background));
 
         form->resize(1000, 700);
         QTRY_COMPARE(form->Bild->size(), QSize(1000 - 192, 700));
         const QImage grown = Shown(form->Bild);
-        const QRgb background = form->palette().color(QPalette::Window).rgb();
-        QCOMPARE(grown.copy(0, 0, smaller.width(), smaller.height()), smaller);
-        QCOMPARE(grown.pixel(grown.width() - 1, grown.height() - 1), background);
+        QCOMPARE(grown, InBox(drawn, grown.size(), background));
     }
 
-    // What a shrink in one direction cuts off shows the window's colour when the
-    // paint box grows back.
-    void regainedStripShowsTheWindowColour_data()
+    // A shrink in one direction keeps the whole picture, which shows again when the
+    // paint box grows back; a run in the smaller box then leaves nothing of the
+    // earlier picture beyond it, where the window's colour shows once it grows.
+    void shrinkAndGrowBack_data()
     {
         QTest::addColumn<QSize>("shrunk");
         QTest::newRow("narrower") << QSize(800, 700);
         QTest::newRow("lower") << QSize(1000, 500);
     }
 
-    void regainedStripShowsTheWindowColour()
+    void shrinkAndGrowBack()
     {
         QFETCH(QSize, shrunk);
+        const QSize full(1000, 700), column(192, 0);
+        const QColor background = form->palette().color(QPalette::Window);
         form->showNormal();
-        form->resize(1000, 700);
-        QTRY_COMPARE(form->Bild->size(), QSize(1000 - 192, 700));
+        form->resize(full);
+        QTRY_COMPARE(form->Bild->size(), full - column);
         QTest::mouseClick(form->btnGo, Qt::LeftButton);
         const QImage drawn = Shown(form->Bild);
 
         form->resize(shrunk);
-        QTRY_COMPARE(form->Bild->size(), shrunk - QSize(192, 0));
-        form->resize(1000, 700);
-        QTRY_COMPARE(form->Bild->size(), QSize(1000 - 192, 700));
+        QTRY_COMPARE(form->Bild->size(), shrunk - column);
+        QCOMPARE(Shown(form->Bild), drawn.copy(QRect(QPoint(0, 0), shrunk - column)));
+        form->resize(full);
+        QTRY_COMPARE(form->Bild->size(), full - column);
+        QCOMPARE(Shown(form->Bild), drawn);
 
-        const QImage grown = Shown(form->Bild);
-        const QRect kept(QPoint(0, 0), shrunk - QSize(192, 0));
-        QCOMPARE(grown.copy(kept), drawn.copy(kept));
-        QImage regained(grown.size(), QImage::Format_RGB32);
-        regained.fill(form->palette().color(QPalette::Window));
-        for (const QRect& r : QRegion(grown.rect()) - kept)
-            QCOMPARE(grown.copy(r), regained.copy(r));
+        form->resize(shrunk);
+        QTRY_COMPARE(form->Bild->size(), shrunk - column);
+        QTest::mouseClick(form->btnGo, Qt::LeftButton);
+        const QImage smallRun = Shown(form->Bild);
+        QVERIFY(smallRun != drawn.copy(smallRun.rect()));
+        form->resize(full);
+        QTRY_COMPARE(form->Bild->size(), full - column);
+        QCOMPARE(Shown(form->Bild), InBox(smallRun, full - column, background));
     }
 
 private:

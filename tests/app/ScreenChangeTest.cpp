@@ -1,14 +1,12 @@
 // The picture as the window moves to a screen of another device pixel ratio: the
-// canvas follows the box's new size in device pixels at once, as on a resize, so
-// what it held beyond that size is gone and area that grows later shows the
-// background, not the rest of the old picture.
+// box's size in device pixels changes as on a resize, and the kept canvas stays one
+// to one, so the box shows the part that fits and, grown, more of it again.
 
 #include "MainWindowFixture.h"
 #include "SurfaceImage.h"
 #include "TestMain.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -32,14 +30,13 @@ private slots:
 
         form->windowHandle()->setScreen(screens[1]);
         QTRY_COMPARE(form->devicePixelRatioF(), 1.0);
+        const QColor background = form->Bild->palette().color(QPalette::Window);
         const QSize moved = form->Bild->size();
+        QCOMPARE(SurfaceImage(form->Bild->Shown()), InBox(before, moved, background));
         form->resize(form->size() + QSize(200, 100));
         QTRY_VERIFY(form->Bild->size() != moved);
 
-        QImage expected(form->Bild->size(), QImage::Format_RGB32);
-        expected.fill(form->Bild->palette().color(QPalette::Window));
-        QPainter(&expected).drawImage(0, 0, before.copy(QRect(QPoint(0, 0), moved)));
-        QCOMPARE(SurfaceImage(form->Bild->Shown()), expected);
+        QCOMPARE(SurfaceImage(form->Bild->Shown()), InBox(before, form->Bild->size(), background));
     }
 };
 

@@ -2,18 +2,24 @@
 // its steps played on a fresh window as a person would, into the window along the
 // real focus path.
 
+#include "FileDialogCatcher.h"
 #include "MainWindowFixture.h"
 #include "ModalCatcher.h"
 #include "OffscreenWindow.h"
+#include "SurfaceImage.h"
 #include "TestMain.h"
 #include "TriangleRun.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -99,6 +105,7 @@ private slots:
     {
         QFETCH(QJsonObject, windowCase);
         form = ShowMainWindow();
+        boxes.clear();
         Fill(windowCase["fields"].toObject());
         ModalCatcher catcher;
         std::size_t boxesSeen = 0;
@@ -107,6 +114,13 @@ private slots:
             const QJsonObject step = steps[i].toObject();
             const QByteArray where = "step " + QByteArray::number(i + 1) + ": "
                 + QJsonDocument(step).toJson(QJsonDocument::Compact);
+            // The save dialog, where the step saves, answered with a file of the test's own.
+            std::optional<FileDialogCatcher> dialogs;
+            if (step.contains("saved"))
+                dialogs.emplace([this](QFileDialog& dialog) {
+                    FileDialogCatcher::Type(dialog, SavedFile());
+                    FileDialogCatcher::Save(dialog);
+                });
             Act(step);
             if (step.contains("errorBox")) {
                 QVERIFY2(catcher.boxes.size() == boxesSeen + 1, where + " showed no error box, or more than one");
@@ -151,6 +165,14 @@ private:
                 QTest::keyClick(window, c.toLatin1());
         } else if (step.contains("fill")) {
             Fill(step["fill"].toObject());
+        } else if (step.contains("resize")) {
+            const QJsonArray size = step["resize"].toArray();
+            const QSize wanted(size[0].toInt(), size[1].toInt());
+            form->showNormal();
+            form->resize(wanted);
+            if (!QTest::qWaitFor([&] { return form->size() == wanted && !form->isMaximized(); }, 5000))
+                qWarning("the window did not take the size %dx%d", wanted.width(), wanted.height());
+            boxes[Key(size)] = form->Bild->size();
         } else if (step.contains("click") || step.contains("rightClick")) {
             const bool right = step.contains("rightClick");
             QWidget* control = Control(step[right ? "rightClick" : "click"].toString());
@@ -209,8 +231,15 @@ private:
         }
         if (step.contains("picture")) {
             const QImage shown = form->Bild->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(shown == Expected(step["picture"].toObject(), form->Bild->size()),
-                     where + " the picture is not the run's");
+            QVERIFY2(shown == Wanted(step["picture"].toObject()), where + " the picture is not the run's");
+        }
+        if (step.contains("saved")) {
+            const QImage saved = QImage(SavedFile()).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(saved == Wanted(step["saved"].toObject()), where + " the saved file holds another picture");
+        }
+        if (step.contains("copied")) {
+            const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(copied == Wanted(step["copied"].toObject()), where + " the clipboard holds another picture");
         }
         if (step.contains("menu"))
             CheckMenu(step["menu"].toString(), step["entries"].toArray(), where);
@@ -218,6 +247,23 @@ private:
             QVERIFY2(form->isVisible() != step["ended"].toBool(),
                      where + (form->isVisible() ? " the window is still open" : " the window closed"));
     }
+
+    // The run's picture as the box shows it now, drawn at the box's size or at the
+    // size it had in the window of an earlier resize.
+    QImage Wanted(const QJsonObject& run) const
+    {
+        const QSize box = form->Bild->size();
+        if (!run.contains("in"))
+            return Expected(run, box);
+        const QString in = Key(run["in"].toArray());
+        if (!boxes.contains(in))
+            qFatal("window-cases.json: no resize to %s before", qPrintable(in));
+        return InBox(Expected(run, boxes[in]), box, form->Bild->palette().color(QPalette::Window));
+    }
+
+    QString SavedFile() const { return scratch.filePath("saved.png"); }
+
+    static QString Key(const QJsonArray& size) { return QString("%1x%2").arg(size[0].toInt()).arg(size[1].toInt()); }
 
     void CheckMenu(const QString& expected, const QJsonArray& entries, const QByteArray& where)
     {
@@ -240,6 +286,9 @@ private:
     }
 
     std::unique_ptr<TfrmMain> form;
+    // The paint box's size after each resize of the case, by the window's size.
+    QHash<QString, QSize> boxes;
+    const QTemporaryDir scratch;
 };
 
 KOLBRIN_TEST_MAIN(WindowCasesTest)

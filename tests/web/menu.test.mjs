@@ -11,6 +11,8 @@ const entries = [
     { caption: "Bild kopieren", keys: "", shortcuts: null },
     { caption: "Bild speichern unter …", keys: "Strg+S", shortcuts: "Control+S" },
     { caption: "Ganzes Dreieck speichern …", keys: "Strg+Umschalt+S", shortcuts: "Control+Shift+S" },
+    // The page's own entry.
+    { caption: "Link kopieren", keys: "", shortcuts: null },
 ];
 
 // Each entry's text as the screen shows it, what the style sheet adds before and

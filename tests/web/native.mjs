@@ -59,3 +59,17 @@ export function crop(picture, left, top, width, height) {
     }
     return { width, height, rgb };
 }
+
+// What a box of width × height shows of a picture drawn earlier: the picture from
+// the top left, cut at the box's edges, and the background [r, g, b] beyond it.
+export function inBox(picture, width, height, background) {
+    const rgb = new Uint8Array(width * height * 3);
+    for (let i = 0; i < rgb.length; i += 3)
+        rgb.set(background, i);
+    const columns = Math.min(width, picture.width);
+    for (let y = 0; y < Math.min(height, picture.height); ++y) {
+        const from = y * picture.width * 3;
+        rgb.set(picture.rgb.subarray(from, from + columns * 3), y * width * 3);
+    }
+    return { width, height, rgb };
+}

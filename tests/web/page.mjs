@@ -4,7 +4,7 @@
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { crop, differingPixels, nativePicture } from "./native.mjs";
+import { crop, differingPixels, inBox, nativePicture } from "./native.mjs";
 import { decodePng } from "./png.mjs";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -40,8 +40,9 @@ export function until(tab, what, arg, failure) {
         () => failure + (error ? ` (last: ${error.message})` : ""));
 }
 
-export async function openKolbrin(browser, options = {}) {
-    const tab = await browser.open(pageUrl, { ...viewport, ...options });
+// The page at pageUrl, or at options.address (a link into it).
+export async function openKolbrin(browser, { address = pageUrl, ...options } = {}) {
+    const tab = await browser.open(address, { ...viewport, ...options });
     await until(tab, () => !!document.getElementById("frmMain") && !!document.getElementById("txtPSize"), null,
         "the page never showed its form");
     // Whether the page took a key or a right click for itself, or left it to the
@@ -148,15 +149,32 @@ export async function shownPicture(tab) {
         canvas: { width: where.width, height: where.height } };
 }
 
-// Waits for the canvas to show exactly render-run's picture of the run at its size.
-export async function pictureShown(tab, run) {
+// The page's face colour (#F0F0F0), which shows where the canvas holds no picture.
+export const face = [0xF0, 0xF0, 0xF0];
+
+// The picture the canvas is to show: render-run's picture of the run at the
+// canvas's size, or, drawn earlier in a box of drawnIn's size, that picture in
+// the canvas at its size now, cut at its edges, the face beyond.
+export function wantedPicture(run, canvas, drawnIn) {
+    return drawnIn ? inBox(nativePicture(run, drawnIn.width, drawnIn.height), canvas.width, canvas.height, face)
+        : nativePicture(run, canvas.width, canvas.height);
+}
+
+// Waits for the canvas to show exactly render-run's picture of the run, as
+// wantedPicture says.
+export async function pictureShown(tab, run, drawnIn) {
     let differing;
     await waitFor(async () => {
         const shown = await shownPicture(tab);
-        const native = nativePicture(run, shown.canvas.width, shown.canvas.height);
+        const native = wantedPicture(run, shown.canvas, drawnIn);
         differing = differingPixels(shown, crop(native, 0, 0, shown.width, shown.height));
         return differing === 0;
     }, () => `${differing} pixels differ from render-run's picture of ${JSON.stringify(run)}`);
+}
+
+// The PNG on the clipboard (tab.clipboard()), once one has come there.
+export function clipboardPng(tab) {
+    return waitFor(() => tab.clipboard(), () => "no image came on the clipboard");
 }
 
 // Runs test(tab) on a freshly opened page, closed afterwards; a failure keeps the

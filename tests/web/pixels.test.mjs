@@ -57,7 +57,7 @@ for (const browserName of browserNames) {
 
         // At a ratio above 1 the kept picture is in device pixels, as the canvas is.
         for (const scale of [1, 2]) {
-            it(`keeps the picture in place across a resize at devicePixelRatio ${scale}, what a shrink cut off gone`, () =>
+            it(`keeps the whole picture across a shrink and a grow at devicePixelRatio ${scale}`, () =>
                 withPage(`resize-${scale}`, { scale }, async (tab) => {
                     await runShown(tab, filling);
                     const drawn = await shownPicture(tab);
@@ -72,15 +72,8 @@ for (const browserName of browserNames) {
                     let large;
                     await waitFor(async () => {
                         large = await shownPicture(tab);
-                        return large.width === drawn.width &&
-                            differingPixels(crop(large, 0, 0, small.width, small.height), crop(original, 0, 0, small.width, small.height)) === 0;
-                    }, () => `the canvas grown back to ${large.width}×${large.height} lost the kept part`);
-                    // Right of the kept part the window's background shows, one colour, not the picture's rest.
-                    const right = crop(large, small.width, 0, large.width - small.width, small.height);
-                    const colours = new Set();
-                    for (let i = 0; i < right.rgb.length; i += 3)
-                        colours.add((right.rgb[i] << 16) | (right.rgb[i + 1] << 8) | right.rgb[i + 2]);
-                    assert.equal(colours.size, 1, "the part a shrink cut off shows more than the background");
+                        return large.width === drawn.width && differingPixels(large, original) === 0;
+                    }, () => `the canvas grown back to ${large.width}×${large.height} does not show the whole picture again`);
                     assert.deepEqual(await cssSizeTimesRatio(tab), { width: large.width, height: large.height },
                         "the canvas is not shown 1:1");
                 }));

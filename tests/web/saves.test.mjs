@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
-import { chooseFromMenu, click, clickText, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
+import { chooseFromMenu, click, clickText, clipboardPng, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 import { decodePng, pngTexts } from "./png.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
@@ -49,7 +49,7 @@ for (const browserName of browserNames) {
                 whole: (tab) => chooseFromMenu(tab, "Ganzes Dreieck speichern …") },
             { how: "the menu's access letter", shown: (tab) => menuKeys(tab, "s"), whole: (tab) => menuKeys(tab, "g") },
             { how: "the menu's arrows and Enter", shown: (tab) => menuKeys(tab, "Down", "Return"),
-                whole: (tab) => menuKeys(tab, "Up", "Return") },
+                whole: (tab) => menuKeys(tab, "Up", "Up", "Return") },
             { how: "its shortcut", shown: (tab) => press(tab, "ctrl+s"), whole: (tab) => press(tab, "ctrl+shift+s") },
             { how: "its shortcut in the open menu", shown: (tab) => menuKeys(tab, "ctrl+s"),
                 whole: (tab) => menuKeys(tab, "ctrl+shift+s") },
@@ -114,7 +114,12 @@ for (const browserName of browserNames) {
 
         it("a click outside the menu closes it and chooses nothing", () => withPage("outside", async (tab) => {
             await runShown(tab, run);
-            await click(tab, "Bild", { button: "right" });
+            // WebKitGTK's driver holds the right button down after a right click, and a
+            // press then makes no pointerdown: there the menu opens from its key.
+            if (browserName === "webkit")
+                await press(tab, "shift+F10");
+            else
+                await click(tab, "Bild", { button: "right" });
             await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
             await click(tab, "pnlParams", { at: [100, 350] });
             await menuClosed(tab);
@@ -142,9 +147,9 @@ for (const browserName of browserNames) {
         const cancels = [
             { how: "Abbrechen", cancel: (tab) => clickText(tab, "#progress button", "Abbrechen"), says: cancelled },
             { how: "Esc", cancel: (tab) => press(tab, "Escape"), says: cancelled },
-            // A fresh page then, with nothing to say.
+            // A fresh page then, which runs the last run's link in its address anew.
             { how: "a reload of the page", cancel: (tab) => tab.evaluate(() => location.reload()),
-                says: "Mit [Los] geht's los..." },
+                says: "Neue Werte eingeben und ab geht die Post..." },
         ];
         for (const { how, cancel, says } of cancels) {
             it(`the whole triangle's progress window, cancelled with ${how}, leaves no download`, () =>
@@ -209,7 +214,7 @@ for (const browserName of browserNames) {
             const { width, height } = await canvasSize(tab);
             await chooseFromMenu(tab, "Bild kopieren");
             // The browser hands back its own encoding of the image: the pixels count.
-            const png = await waitFor(() => tab.clipboard(), () => "no image came on the clipboard");
+            const png = await clipboardPng(tab);
             assert.equal(differingPixels(decodePng(png), nativePicture(run, width, height)), 0,
                 "pixels differ from render-run's");
         }));

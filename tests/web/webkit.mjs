@@ -110,11 +110,9 @@ export async function launchWebKit(without) {
         // WebDriver has no menu key.
         keysLacking: new Set(["ContextMenu"]),
         fractionalScales: false,
-        async open(url, { width, height, scale = 1, first }) {
+        async open(url, { width, height, scale = 1 }) {
             if (!Number.isInteger(scale))
                 throw new Error(`WebKitGTK scales by whole numbers only, not ${scale}`);
-            if (first)
-                throw new Error("WebDriver classic runs no script before the page's own");
             for (const file of fs.readdirSync(downloads))
                 fs.rmSync(path.join(downloads, file), { force: true });
             const port = await freePort();

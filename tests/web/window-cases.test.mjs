@@ -8,12 +8,40 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { click, fill, keyName, pictureShown, press, stateOf, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
+import { differingPixels } from "./native.mjs";
+import { click, clipboardPng, fill, keyName, pictureShown, press, stateOf, suiteTimeout, until, waitFor, wantedPicture,
+    withKolbrin } from "./page.mjs";
+import { decodePng } from "./png.mjs";
 
 const cases = JSON.parse(fs.readFileSync(new URL("../lib/window-cases.json", import.meta.url), "utf-8")).cases;
 
-async function act(tab, step) {
-    if ("press" in step)
+// The browsers whose clipboard can be read back under test: Chromium's by the
+// page, WebKit's from the X server's.
+const clipboardReadable = new Set(["chromium", "webkit"]);
+
+const canvasSize = (tab) => tab.evaluate(() => {
+    const canvas = document.getElementById("Bild");
+    return { width: canvas.width, height: canvas.height };
+});
+
+// The viewport made that size, and the canvas's size once the page has laid out
+// for it, the same twice in a row.
+async function resize(tab, [width, height]) {
+    await tab.resize(width, height);
+    let last = null;
+    return waitFor(async () => {
+        const fits = await tab.evaluate(([w, h]) => innerWidth === w && innerHeight === h, [width, height]);
+        const now = fits ? await canvasSize(tab) : null;
+        const settled = now && last && now.width === last.width && now.height === last.height;
+        last = now;
+        return settled && now;
+    }, () => `the viewport did not become ${width}×${height}`);
+}
+
+async function act(tab, step, boxes) {
+    if ("resize" in step)
+        boxes.set(String(step.resize), await resize(tab, step.resize));
+    else if ("press" in step)
         await press(tab, step.press);
     else if ("type" in step)
         await tab.keyboard.type(step.type);
@@ -57,14 +85,26 @@ function mismatches(step, s) {
         if (!seen || seen.prevented)
             wrong.push("the page kept the field's menu from the browser");
     }
-    if ("entries" in step && JSON.stringify(s.entries) !== JSON.stringify(step.entries))
+    // The page's menu ends with its own "Link kopieren", which can be chosen once a
+    // run has finished, as "Bild kopieren" can.
+    const entries = "entries" in step && [...step.entries, step.entries[0]];
+    if (entries && JSON.stringify(s.entries) !== JSON.stringify(entries))
         wrong.push(`the menu's entries can be chosen: ${JSON.stringify(s.entries)}`);
     if (step.ended === false && s.ended)
         wrong.push("the program ended");
     return wrong;
 }
 
-async function check(tab, step) {
+// The box size an 'in' names: the canvas's after that resize of the case.
+function drawnIn(picture, boxes) {
+    if (!("in" in picture))
+        return undefined;
+    if (!boxes.has(String(picture.in)))
+        throw new Error(`window-cases.json: no resize to ${picture.in} before`);
+    return boxes.get(String(picture.in));
+}
+
+async function check(tab, step, boxes) {
     const names = Object.keys(step.texts ?? {});
     if ("errorBox" in step) {
         const shown = await until(tab, () => {
@@ -90,7 +130,23 @@ async function check(tab, step) {
     if (!(await holds()))
         throw new Error(`${last.join("; ")}, a moment later`);
     if ("picture" in step)
-        await pictureShown(tab, step.picture);
+        await pictureShown(tab, step.picture, drawnIn(step.picture, boxes));
+    if ("saved" in step) {
+        // The last file the browser saved: each save comes under a name of its own.
+        const files = await waitFor(async () => {
+            const all = await tab.downloads();
+            return all.length > 0 && all;
+        }, () => "no file was saved");
+        const saved = decodePng(files[files.length - 1].bytes);
+        const wanted = wantedPicture(step.saved, await canvasSize(tab), drawnIn(step.saved, boxes));
+        assert.equal(differingPixels(saved, wanted), 0, "the saved file's pixels differ from render-run's picture");
+    }
+    if ("copied" in step) {
+        // The browser hands back its own encoding of the image: the pixels count.
+        const copied = decodePng(await clipboardPng(tab));
+        const wanted = wantedPicture(step.copied, await canvasSize(tab), drawnIn(step.copied, boxes));
+        assert.equal(differingPixels(copied, wanted), 0, "the clipboard's pixels differ from render-run's picture");
+    }
 }
 
 for (const browserName of browserNames) {
@@ -104,17 +160,20 @@ for (const browserName of browserNames) {
                 const lacking = c.steps.map((step) => keyName(step.press ?? "")).find((key) => browser.keysLacking.has(key));
                 if (lacking)
                     return t.skip(`${browserName}'s driver cannot press ${lacking}`);
+                if (c.steps.some((step) => "copied" in step) && !clipboardReadable.has(browserName))
+                    return t.skip(`${browserName}'s page may not read the clipboard back`);
                 await withKolbrin(browser, c.name, {}, async (tab) => {
                     let number = 0;
+                    const boxes = new Map();
                     try {
                         await fill(tab, c.fields ?? {});
                         let browserMenu = false;
                         for (const step of c.steps) {
                             ++number;
                             if (!(browserMenu && step.press === "Escape"))
-                                await act(tab, step);
+                                await act(tab, step, boxes);
                             browserMenu = step.menu === "field";
-                            await check(tab, step);
+                            await check(tab, step, boxes);
                         }
                     } catch (failure) {
                         failure.message = `step ${number} ${JSON.stringify(c.steps[number - 1] ?? {})}: ${failure.message}`;

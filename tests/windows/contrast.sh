@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Every text of the Windows program against its real background, as drawn on the
 # screen, under the colours Wine comes with and under system colour schemes set
-# in the prefix's registry, as a user sets them in Windows (a dark one and
-# Windows' "High Contrast Black"): the Win32 build takes its face, its bevels
-# and every text without a colour of its own from the system. Labels, field
-# captions, the description, the title, the notice, button captions and field
-# texts need a contrast of 4.5 : 1, the red message line 3 : 1 (the WCAG ratios
-# for normal and large text). The screenshots are kept in $KOLBRIN_SHOTS if set.
+# in the prefix's registry, as a user sets them in Windows (a dark one, Windows'
+# "High Contrast Black" and a light high-contrast one, black on white): the Win32
+# build takes its face, its bevels and every text without a colour of its own
+# from the system. Labels, field captions, the description, the title, the
+# notice, the red message line, button captions and field texts need a contrast
+# of 4.5 : 1 (WCAG's ratio for normal text). The screenshots are kept in
+# $KOLBRIN_SHOTS if set.
 #
 # usage: contrast.sh KOLBRIN.EXE LAYOUT_DUMP.EXE PEEK.EXE
 set -euo pipefail
@@ -47,13 +48,17 @@ dark=(ButtonFace="32 32 32" ButtonText="255 255 255" WindowText="255 255 255" Wi
 high_contrast_black=(ButtonFace="0 0 0" ButtonText="255 255 255" WindowText="255 255 255" Window="0 0 0"
       ButtonHilight="255 255 255" ButtonLight="255 255 255" ButtonShadow="128 128 128" ButtonDkShadow="255 255 255"
       GrayText="63 242 63" MenuText="255 255 255" Menu="0 0 0")
+high_contrast_white=(ButtonFace="255 255 255" ButtonText="0 0 0" WindowText="0 0 0" Window="255 255 255"
+      ButtonHilight="255 255 255" ButtonLight="255 255 255" ButtonShadow="128 128 128" ButtonDkShadow="0 0 0"
+      GrayText="96 96 96" MenuText="0 0 0" Menu="255 255 255")
 
 start_xvfb
 failures=0
-for scheme in wine dark high_contrast_black; do
+for scheme in wine dark high_contrast_black high_contrast_white; do
     case $scheme in
         dark) set_colours "${dark[@]}" ;;
         high_contrast_black) set_colours "${high_contrast_black[@]}" ;;
+        high_contrast_white) set_colours "${high_contrast_white[@]}" ;;
     esac
     # Where each text lies when the client area is the stored 559 x 458.
     wine "$layout_dump" --text-boxes | tr -d '\r' >"$work/boxes.txt"
@@ -78,11 +83,11 @@ $(window_field 'Width:') x $(window_field 'Height:'), Windows has it $(wine "$pe
     # line's lower part lies under the notice.
     notice_top=$(awk '$1 == "lblMorvane" { print $4 }' "$work/boxes.txt")
     awk -v notice_top="$notice_top" '
-        { name = $1; class = $2; x = $3; y = $4; w = $5; h = $6; minimum = 4.5 }
+        { name = $1; class = $2; x = $3; y = $4; w = $5; h = $6 }
         class != "Static" { x += 6; y += 6; w -= 12; h -= 12 }
         class == "Button" { w = int(w / 2); x += w }
-        name == "lblMsg" { h = notice_top - y; minimum = 3 }
-        { print name, x, y, w, h, minimum }' "$work/boxes.txt" >"$work/areas.txt"
+        name == "lblMsg" { h = notice_top - y }
+        { print name, x, y, w, h, 4.5 }' "$work/boxes.txt" >"$work/areas.txt"
     echo "$scheme:"
     python3 "$text_contrast" "$work/$scheme.ppm" <"$work/areas.txt" || failures=$((failures + 1))
     # Ended with the session; how the program ends is the end-to-end test's.
@@ -90,4 +95,4 @@ $(window_field 'Width:') x $(window_field 'Height:'), Windows has it $(wine "$pe
     wait "$app" 2>/dev/null || true
 done
 [ "$failures" -eq 0 ] || fail "texts fall below their contrast in $failures of the colour schemes"
-echo "PASS: every text stands out under Wine's colours, a dark scheme and High Contrast Black"
+echo "PASS: every text stands out under Wine's colours, a dark scheme and both high-contrast ones"

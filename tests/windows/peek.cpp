@@ -21,6 +21,11 @@
 //                      window's client area)
 // peek set CAPTION ID TEXT  puts TEXT into the control ID of that window, as
 //                      pasting over its whole text would, leaving the focus
+// peek face            the session's face colour, as #RRGGBB: what a window in its
+//                      light scheme shows where it draws nothing
+// peek resize CAPTION WIDTH HEIGHT  restores the window captioned CAPTION and
+//                      gives it a client area of WIDTH x HEIGHT, as a person
+//                      dragging its frame would
 //
 // Looks into a window that another program of the same Wine session shows, as
 // no X tool can, and prints what it finds; ends with 1 when there is no such
@@ -114,6 +119,21 @@ std::wstring Client(const std::wstring& caption)
         return {};
     const wchar_t* shown = IsZoomed(window) ? L"maximised " : IsIconic(window) ? L"minimised " : L"restored ";
     return shown + std::to_wstring(r.right) + L' ' + std::to_wstring(r.bottom);
+}
+
+// The frame's size follows from the client area the window is to have.
+bool Resize(const std::wstring& caption, int width, int height)
+{
+    const HWND window = FindWindowW(nullptr, caption.c_str());
+    if (!window)
+        return false;
+    if (IsZoomed(window) || IsIconic(window))
+        ShowWindow(window, SW_RESTORE);
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, DWORD(GetWindowLongPtrW(window, GWL_STYLE)), GetMenu(window) != nullptr,
+                       DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    return SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CALLBACK CollectText(HWND control, LPARAM texts)
@@ -225,9 +245,16 @@ bool Set(const std::wstring& caption, int id, const std::wstring& text)
 
 int main(int argc, char** argv)
 {
-    const std::string what = argc >= 3 ? argv[1] : "";
+    const std::string what = argc >= 2 ? argv[1] : "";
     if (what == "set" && argc == 5)
         return Set(Wide(argv[2]), std::atoi(argv[3]), Wide(argv[4])) ? 0 : 1;
+    if (what == "face" && argc == 2) {
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        std::printf("#%02X%02X%02X\n", GetRValue(face), GetGValue(face), GetBValue(face));
+        return 0;
+    }
+    if (what == "resize" && argc == 5)
+        return Resize(Wide(argv[2]), std::atoi(argv[3]), std::atoi(argv[4])) ? 0 : 1;
     if (what == "state" && argc == 3) {
         const std::string state = State(Wide(argv[2]));
         if (state.empty())
@@ -238,7 +265,8 @@ int main(int argc, char** argv)
     if (argc != 3 || (what != "box" && what != "focus" && what != "menu" && what != "bounds" && what != "client"
                       && what != "texts")) {
         std::fprintf(stderr,
-                     "usage: peek box|focus|menu|bounds|client|texts|state CAPTION, or peek set CAPTION ID TEXT\n");
+                     "usage: peek box|focus|menu|bounds|client|texts|state CAPTION, peek set CAPTION ID TEXT, "
+                     "peek resize CAPTION WIDTH HEIGHT, or peek face\n");
         return 2;
     }
     const std::wstring caption = Wide(argv[2]);

@@ -10,7 +10,8 @@ a failure.
 
 What X cannot see of a menu, peek cannot either: Wine keeps another program's
 menus to itself, so here 'menu' tells only whether one is open, and 'entries'
-is left to picture-menu.sh, which chooses them.
+is left to picture-menu.sh, which chooses them. 'copied' reads the clipboard as
+X programs do, a BMP image; 'saved' answers the save dialog with a path typed in.
 """
 
 import json
@@ -92,8 +93,14 @@ def maximised(window):
     return width > 1200 and wine(peek, "client", "Kolbrin")[1].strip() == f"maximised {width} {height}"
 
 
+# The window's face, what the paint box shows beyond its picture.
+face = wine(peek, "face")[1].strip()
+
+
 class Program:
     def __init__(self):
+        # The paint box's size after each resize of the case, by the window's size.
+        self.boxes = {}
         self.process = subprocess.Popen(["wine", kolbrin], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         if not wait(lambda: x_window() is not None, 30):
@@ -124,13 +131,48 @@ def fill(texts):
             raise Failed(f"peek could not put '{text}' into {name}")
 
 
+def resize(program, width, height):
+    """The client area made width x height, and the paint box laid out in it: it
+    reaches the window's right and bottom edges."""
+    if wine(peek, "resize", "Kolbrin", str(width), str(height))[0] != 0:
+        raise Failed("peek could not resize the window")
+
+    def laid_out():
+        s = state()
+        x, y, w, h = control(s, "Bild")["box"] if s else (0, 0, 0, 0)
+        return wine(peek, "client", "Kolbrin")[1].strip() == f"restored {width} {height}" \
+            and x + w == width and y + h == height
+    if not wait(laid_out):
+        raise Failed(f"the window did not become {width} x {height}: {wine(peek, 'client', 'Kolbrin')[1].strip()}")
+    program.boxes[(width, height)] = tuple(control(state(), "Bild")["box"][2:])
+
+
+def dialog_shows():
+    return run("xdotool", "search", "--onlyvisible", "--name", "^Bild speichern unter$")[0] == 0
+
+
+def save_into(path):
+    """Answers the save dialog that the key just pressed opens with that file
+    (Wine's Z: drive is /)."""
+    if not wait(dialog_shows, 30):
+        raise Failed("no save dialog opened")
+    run("xdotool", "key", "ctrl+a", "type", "Z:" + str(path).replace("/", "\\"))
+    run("xdotool", "key", "Return")
+    if not wait(lambda: path.exists() and path.stat().st_size > 0 and not dialog_shows(), 30):
+        raise Failed(f"the save dialog wrote no {path.name}")
+
+
 def act(program, step):
     if "press" in step:
         run("xdotool", "key", step["press"])
+        if "saved" in step:
+            save_into(work / "saved.png")
     elif "type" in step:
         run("xdotool", "type", step["type"])
     elif "fill" in step:
         fill(step["fill"])
+    elif "resize" in step:
+        resize(program, *step["resize"])
     elif "click" in step or "rightClick" in step:
         right = "rightClick" in step
         s = state()
@@ -140,26 +182,69 @@ def act(program, step):
             "click", "3" if right else "1")
 
 
+def expect(program, run_of, width, height):
+    """expected.ppm: render-run's picture of that run as a box of width x height
+    shows it, drawn at that size or, with 'in', at the box's size after that
+    resize, cut at the box's edges and the face beyond."""
+    drawn = (width, height)
+    if "in" in run_of:
+        if tuple(run_of["in"]) not in program.boxes:
+            raise Failed(f"window-cases.json: no resize to {run_of['in']} before")
+        drawn = program.boxes[tuple(run_of["in"])]
+    expected = work / "expected.ppm"
+    wanted = (run_of["rows"], run_of["divisor"], run_of["size"], drawn, width, height)
+    if expect.last != wanted:
+        wine(render_run, run_of["rows"], run_of["divisor"], run_of["size"], str(drawn[0]), str(drawn[1]), str(expected))
+        run("convert", str(expected), "-background", face, "-gravity", "NorthWest", "-extent", f"{width}x{height}",
+            f"ppm:{expected}")
+        expect.last = wanted
+    return expected
+
+
+expect.last = None
+
+
+def differing(picture, expected):
+    """How many pixels of the two pictures differ, as ImageMagick counts them."""
+    return subprocess.run(["compare", "-metric", "AE", str(picture), str(expected), "null:"],
+                          stderr=subprocess.PIPE).stderr.decode().strip()
+
+
 def picture_shown(program, run_of):
-    """Whether the paint box shows exactly render-run's picture of that run at its size."""
+    """Whether the paint box shows exactly render-run's picture of that run."""
     s = state()
     x, y, width, height = control(s, "Bild")["box"]
-    expected = work / "expected.ppm"
-    if not expected.exists() or picture_shown.last != (run_of, width, height):
-        wine(render_run, run_of["rows"], run_of["divisor"], run_of["size"], str(width), str(height), str(expected))
-        picture_shown.last = (run_of, width, height)
+    expected = expect(program, run_of, width, height)
     left = window_field(program.window, "Absolute upper-left X:") + x
     top = window_field(program.window, "Absolute upper-left Y:") + y
     screen = work / "screen.ppm"
     run("import", "-window", "root", "-depth", "8", "-crop", f"{width}x{height}+{left}+{top}", "+repage",
         f"ppm:{screen}")
-    differing = subprocess.run(["compare", "-metric", "AE", str(screen), str(expected), "null:"],
-                               stderr=subprocess.PIPE).stderr.decode().strip()
-    picture_shown.differing = differing
-    return differing == "0"
+    picture_shown.differing = differing(screen, expected)
+    return picture_shown.differing == "0"
 
 
-picture_shown.last = None
+def file_differing(program, run_of, image):
+    """How many pixels of the image file differ from render-run's picture of that
+    run as the paint box shows it."""
+    _, _, width, height = control(state(), "Bild")["box"]
+    expected = expect(program, run_of, width, height)
+    ppm = work / "file.ppm"
+    run("convert", str(image), "-depth", "8", f"ppm:{ppm}")
+    return differing(ppm, expected)
+
+
+def clipboard_image():
+    """The clipboard's image as X programs read it, a BMP, in a file; None while
+    it has none."""
+    # xclip waits for the selection's owner to answer, with no limit of its own.
+    got = subprocess.run(["timeout", "10", "xclip", "-selection", "clipboard", "-t", "image/bmp", "-o"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    if got.returncode != 0 or not got.stdout:
+        return None
+    bmp = work / "copied.bmp"
+    bmp.write_bytes(got.stdout)
+    return bmp
 
 
 def mismatches(step, s):
@@ -229,6 +314,20 @@ def check(program, step):
         raise Failed("; ".join(last) + ", a moment later")
     if "picture" in step and not wait(lambda: picture_shown(program, step["picture"]), 30):
         raise Failed(f"{picture_shown.differing} pixels differ from render-run's picture")
+    if "saved" in step:
+        count = file_differing(program, step["saved"], work / "saved.png")
+        if count != "0":
+            raise Failed(f"{count} pixels of the saved file differ from render-run's picture")
+    if "copied" in step:
+        last = ["all (no image/bmp on the clipboard)"]
+
+        def copied():
+            image = clipboard_image()
+            if image:
+                last[0] = file_differing(program, step["copied"], image)
+            return last[0] == "0"
+        if not wait(copied, 30):
+            raise Failed(f"{last[0]} pixels of the clipboard's image differ from render-run's picture")
 
 
 failures = 0

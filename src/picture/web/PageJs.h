@@ -25,4 +25,14 @@ void kolbrin_progress_open(const char* title, std::size_t titleLength, const cha
 void kolbrin_progress_show(double fraction);
 int kolbrin_progress_cancelled();
 void kolbrin_progress_close();
+
+// The page's address (PageLink.js): kolbrin_link_changed, at once and after each
+// change of the fragment; the fragment, without its '#'; a run's fragment put in
+// its place; the address with a run's fragment copied, 0 when the browser cannot
+// put a text on the clipboard at all.
+void kolbrin_link_follow();
+std::size_t kolbrin_link_fragment_length();
+std::size_t kolbrin_link_fragment(char* out, std::size_t size);
+void kolbrin_link_show(const char* fragment, std::size_t length);
+int kolbrin_link_copy(std::uintptr_t menu, const char* fragment, std::size_t length);
 }

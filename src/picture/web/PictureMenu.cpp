@@ -2,7 +2,9 @@
 
 #include "AccessKeys.h"
 #include "EventHandler.h"
+#include "LinkText.h"
 #include "PageJs.h"
+#include "PageLink.h"
 #include "PageProgress.h"
 #include "PngFile.h"
 
@@ -69,12 +71,44 @@ TForm* PictureMenu::Window() const
     return dynamic_cast<TForm*>(&Picture().TopLevel());
 }
 
+void PictureMenu::SetFacts(const PictureFacts& facts)
+{
+    PictureMenuBase::SetFacts(facts);
+    if (!facts.Run)
+        return;
+    lastRun_ = facts.Run;
+    ShowPageLink(*lastRun_);
+}
+
+std::vector<PictureMenuEntry> PictureMenu::Entries() const
+{
+    std::vector<PictureMenuEntry> entries = Commands().Entries();
+    entries.push_back({PictureCommand(CopyLink), "&Link kopieren", 0, false, lastRun_ && !Commands().Saving()});
+    return entries;
+}
+
+void PictureMenu::Choose(int command)
+{
+    if (command != CopyLink)
+        return Run(PictureCommand(command));
+    for (const PictureMenuEntry& entry : Entries())
+        if (int(entry.Command) == CopyLink && entry.Enabled)
+            CallEventHandler([this] { CopyLinkText(); });
+}
+
+void PictureMenu::CopyLinkText()
+{
+    const std::string link = LinkOf(*lastRun_);
+    if (!kolbrin_link_copy(Handle(), link.data(), link.size()))
+        Window()->ShowStatus(NoClipboardStatus);
+}
+
 void PictureMenu::Popup(int x, int y)
 {
     // [{"command": 1, "enabled": true, "before": "Bild ", "key": "s", "after": "peichern unter …",
     //   "keys": "Strg+S"}, …]
     std::string entries;
-    for (const PictureMenuEntry& entry : Commands().Entries()) {
+    for (const PictureMenuEntry& entry : Entries()) {
         const AccessKeyParts caption = SplitAtAccessKey(entry.Text);
         entries += (entries.empty() ? "[" : ",") + std::string("{\"command\":") + std::to_string(int(entry.Command)) +
                    ",\"enabled\":" + (entry.Enabled ? "true" : "false") + ",\"before\":" + Json(caption.Before) +
@@ -153,7 +187,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void kolbrin_picture_menu_run(std::uintptr_t handle, int command)
 {
     if (PictureMenu* menu = PictureMenu::FromHandle(handle))
-        menu->Run(PictureCommand(command));
+        menu->Choose(command);
 }
 
 EMSCRIPTEN_KEEPALIVE int kolbrin_picture_menu_step(std::uintptr_t handle)

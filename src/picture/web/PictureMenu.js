@@ -54,19 +54,20 @@ mergeInto(LibraryManager.library, {
       menu.addEventListener('keydown', event => KolbrinMenu.key(handle, event));
       menu.addEventListener('contextmenu', event => event.preventDefault());
       KolbrinMenu.returnFocus = document.activeElement;
-      document.body.appendChild(menu);
+      // Inside the window it belongs to, the page's main landmark.
+      (document.querySelector('[role="main"]') || document.body).appendChild(menu);
       // Inside the viewport, as a desktop menu stays on its screen.
       const width = menu.offsetWidth, height = menu.offsetHeight;
       menu.style.left = Math.max(0, Math.min(x, window.innerWidth - width)) + 'px';
       menu.style.top = Math.max(0, Math.min(y, window.innerHeight - height)) + 'px';
       KolbrinMenu.menu = menu;
       menu.firstChild.focus();
-      document.addEventListener('mousedown', KolbrinMenu.outside, true);
+      document.addEventListener('pointerdown', KolbrinMenu.outside, true);
       window.addEventListener('blur', KolbrinMenu.lost);
       window.addEventListener('resize', KolbrinMenu.lost);
     },
 
-    // A click outside closes the menu, and still does what it does there.
+    // A click or a tap outside closes the menu, and still does what it does there.
     outside: event => {
       if (KolbrinMenu.menu && !KolbrinMenu.menu.contains(event.target))
         KolbrinMenu.close(false);
@@ -78,7 +79,7 @@ mergeInto(LibraryManager.library, {
       if (!menu)
         return;
       KolbrinMenu.menu = null;
-      document.removeEventListener('mousedown', KolbrinMenu.outside, true);
+      document.removeEventListener('pointerdown', KolbrinMenu.outside, true);
       window.removeEventListener('blur', KolbrinMenu.lost);
       window.removeEventListener('resize', KolbrinMenu.lost);
       const hadFocus = menu.contains(document.activeElement);

@@ -13,7 +13,19 @@ namespace ControlFont {
 int Height(const QWidget& control);
 void SetHeight(QWidget& control, int pixels);
 
-QColor Color(const QWidget& control);
-void SetColor(QWidget& control, const QColor& color);
+// A control's stored text colour, drawn in the nearest shade of its hue that reads
+// on the face behind it (Contrast.h): the message line's pure red is too faint on
+// a light grey. The face comes with the theme, so the shade follows its changes.
+class StoredColor {
+public:
+    // The stored colour; the palette's text colour where none is stored.
+    QColor Get(const QWidget& control) const;
+    void Set(QWidget& control, const QColor& color);
+    // For the control's PaletteChange.
+    void FaceChanged(QWidget& control) const;
+
+private:
+    QColor stored_;
+};
 
 } // namespace ControlFont

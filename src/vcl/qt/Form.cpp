@@ -84,7 +84,10 @@ void TForm::Show()
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    // A theme changed while the window is open reaches it as a change of its own
+    // palette (ApplicationPaletteChange never comes here); the palette set in
+    // KeepLightFace sends one more, which finds the face as it is.
+    if (event->type() == QEvent::PaletteChange)
         KeepLightFace();
     const auto* stateChange = event->type() == QEvent::WindowStateChange ? static_cast<QWindowStateChangeEvent*>(event) : nullptr;
     // The stored bounds are the first restored place only: once the window has been

@@ -86,6 +86,13 @@ bool TLabel::event(QEvent* event)
     return handled;
 }
 
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        fontColor_.FaceChanged(*this);
+}
+
 bool TLabel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize && autoSize_)

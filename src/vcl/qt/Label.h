@@ -51,14 +51,15 @@ public:
     int FontHeight() const { return ControlFont::Height(*this); }
     void SetFontHeight(int pixels);
     // The colour of the text.
-    QColor FontColor() const { return ControlFont::Color(*this); }
-    void SetFontColor(const QColor& color) { ControlFont::SetColor(*this, color); }
+    QColor FontColor() const { return fontColor_.Get(*this); }
+    void SetFontColor(const QColor& color) { fontColor_.Set(*this, color); }
 
 signals:
     void OnClick(TObject* Sender);
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -69,4 +70,5 @@ private:
     bool autoSize_ = true;
     int fontHeight_ = 0; // as stored; 0 while the label takes its parent's
     bool fitting_ = false;
+    ControlFont::StoredColor fontColor_;
 };

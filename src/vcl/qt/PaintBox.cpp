@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <xcb/xcb.h>
@@ -68,43 +69,26 @@ TPaintBoxBase::DeviceSize TPaintBox::SizeInDevicePixels() const
     return {device.width(), device.height()};
 }
 
-void TPaintBox::FitCanvas()
-{
-    const DeviceSize device = SizeInDevicePixels();
-    Resized(device.Width, device.Height);
-    update();
-}
-
-void TPaintBox::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    FitCanvas();
-}
-
-void TPaintBox::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // A window moved to a screen of another ratio changes the box's size in device
-    // pixels without a resize; its native window exists once it shows.
-    if (QWindow* handle = window()->windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &TPaintBox::FitCanvas, Qt::UniqueConnection);
-}
-
 void TPaintBox::paintEvent(QPaintEvent* event)
 {
+    // Qt paints the whole box after every resize and every change of screen, so
+    // the kept canvas shows again wherever the box has grown back over it.
     const PixelSurface& surface = Surface();
+    const DeviceSize box = SizeInDevicePixels();
+    const QSize shown(std::min(surface.Width(), box.Width), std::min(surface.Height(), box.Height));
     QImage image(reinterpret_cast<const uchar*>(surface.Data()), surface.Width(), surface.Height(),
                  surface.Width() * int(sizeof(PixelSurface::Pixel)), QImage::Format_RGB32);
     // One canvas pixel is one device pixel: drawn at this ratio, the image is
     // copied, never scaled or smoothed.
-    image.setDevicePixelRatio(devicePixelRatioF());
+    const qreal ratio = devicePixelRatioF();
+    image.setDevicePixelRatio(ratio);
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The background first, up to the last logical pixel the canvas covers wholly;
-    // the canvas then covers any device pixel of a part-covered one.
-    const QSizeF size = image.deviceIndependentSize();
-    const QRect covered(0, 0, int(size.width()), int(size.height()));
+    // the canvas then covers any device pixel of a part-covered one, up to the
+    // box's edge and no further.
+    const QRect covered(0, 0, int(shown.width() / ratio), int(shown.height() / ratio));
     for (const QRect& r : QRegion(event->rect()) - covered)
         painter.fillRect(r, palette().color(QPalette::Window));
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(QPointF(0, 0), image, QRectF(QPointF(0, 0), QSizeF(shown)));
 }

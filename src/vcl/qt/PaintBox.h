@@ -32,8 +32,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -41,6 +39,4 @@ private:
     PixelSurface::Pixel Background() const override;
     void Invalidate() override { update(); }
     void PaintNow() override { repaint(); }
-    // Cuts the canvas to the box's size in device pixels.
-    void FitCanvas();
 };

@@ -1,5 +1,6 @@
 #include "Panel.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -33,6 +34,13 @@ void TPanel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
+}
+
+void TPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        fontColor_.FaceChanged(*this);
 }
 
 void TPanel::BevelsChanged()

@@ -30,13 +30,15 @@ public:
     int FontHeight() const { return ControlFont::Height(*this); }
     void SetFontHeight(int pixels) { ControlFont::SetHeight(*this, pixels); }
     // The colour of the text.
-    QColor FontColor() const { return ControlFont::Color(*this); }
-    void SetFontColor(const QColor& color) { ControlFont::SetColor(*this, color); }
+    QColor FontColor() const { return fontColor_.Get(*this); }
+    void SetFontColor(const QColor& color) { fontColor_.Set(*this, color); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BevelsChanged() override;
     QString caption_;
+    ControlFont::StoredColor fontColor_;
 };

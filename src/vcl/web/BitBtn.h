@@ -17,6 +17,7 @@ public:
     // The glyph, 18 x 18 pixels.
     void SetGlyph(const TPicture& glyph);
     bool Enabled() const override { return enabled_; }
+    bool TakesInput() const override { return true; }
 
     void BringToFront();
 

@@ -1,8 +1,12 @@
 #include "Control.h"
 
 #include "AccessKeys.h"
+#include "Contrast.h"
 #include "ControlRegistry.h"
 #include "Dom.h"
+#include "Face.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -49,14 +53,20 @@ TControl& TControl::TopLevel()
 
 void TControl::SetBounds(int left, int top, int width, int height)
 {
-    Style("left", Px(left));
-    Style("top", Px(top));
-    Style("width", Px(width));
-    Style("height", Px(height));
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    stored_ = {left, top, width, height};
+    Place(stored_);
+}
+
+void TControl::Place(const TBounds& bounds)
+{
+    Style("left", Px(bounds.Left));
+    Style("top", Px(bounds.Top));
+    Style("width", Px(bounds.Width));
+    Style("height", Px(bounds.Height));
+    left_ = bounds.Left;
+    top_ = bounds.Top;
+    width_ = bounds.Width;
+    height_ = bounds.Height;
     Resized();
 }
 
@@ -73,11 +83,36 @@ TPoint TControl::PageOrigin() const
 void TControl::SetFont(const TFont& font)
 {
     font_ = font;
+    ownFont_ = true;
     Style("font-family", font.CssFamilies());
-    Style("font-size", Px(font.Height));
+    ShowFontHeight();
     Style("font-weight", font.Bold ? "bold" : "normal");
     Style("text-decoration", font.Underline ? "underline" : "none");
-    Style("color", font.Color ? CssColor(*font.Color) : "inherit");
+    // A stored colour too faint on the face (the message line's pure red) is shown
+    // in the nearest shade of its hue that reads.
+    Style("color", font.Color ? CssColor(Legible(*font.Color, FaceColor, NormalTextContrast)) : "inherit");
+}
+
+void TControl::ShowFontHeight()
+{
+    const TArrangement& arrangement = Arrangement();
+    const int target = TakesInput() ? arrangement.TargetFontHeight : arrangement.TextFontHeight;
+    // A control whose font is its parent's inherits its size, as laid out.
+    if (target > font_.Height || ownFont_)
+        Style("font-size", Px(std::max(font_.Height, target)));
+    else
+        Style("font-size", "");
+}
+
+const TArrangement& TControl::Arrangement() const
+{
+    static const TArrangement stored;
+    return parent_ ? parent_->Arrangement() : stored;
+}
+
+int TControl::NarrowHeight(int, int room) const
+{
+    return TakesInput() ? std::max(room, Arrangement().TargetHeight) : room;
 }
 
 void TControl::SetVisible(bool visible)
@@ -125,14 +160,92 @@ void TControl::Retag(const char* tag)
     Dom::Retag(handle_, tag);
 }
 
-void TWinControl::Resized()
+void TWinControl::PlaceControls(int width, int height)
 {
+    const bool narrow = Arrangement().Narrow;
     const std::vector<TLayoutItem>& items = LayoutItems();
-    if (items.empty())
+    if (items.empty()) {
+        const Reflowed reflowed = narrow ? ReflowControls(width) : Reflowed{};
+        for (std::size_t i = 0; i < Controls().size(); ++i)
+            Controls()[i]->Place(narrow ? reflowed.Places[i] : Controls()[i]->StoredBounds());
         return;
+    }
     const int inset = LayoutInset();
-    const std::vector<TBounds> places =
-        LayoutPlaces({inset, inset, Width() - 2 * inset, Height() - 2 * inset}, [](int limit) { return limit; });
+    const TBounds area{inset, inset, width - 2 * inset, height - 2 * inset};
+    const std::vector<TBounds> places = narrow ? PlaceInBox(Across(), area, NarrowLimits(area.Width))
+                                               : LayoutPlaces(area, [](int limit) { return limit; });
     for (std::size_t i = 0; i < items.size(); ++i)
-        items[i].Control->SetBounds(places[i].Left, places[i].Top, places[i].Width, places[i].Height);
+        items[i].Control->Place(places[i]);
+}
+
+int TWinControl::NarrowHeight(int width, int) const
+{
+    if (LayoutItems().empty())
+        return ReflowControls(width).Height;
+    const int inset = LayoutInset();
+    const std::vector<BoxItemLimits> limits = NarrowLimits(width - 2 * inset);
+    int height = 0;
+    if (Across()) {
+        // A row is as high as its highest item at the width it gets.
+        const std::vector<TBounds> places = PlaceInBox(true, {0, 0, width - 2 * inset, 0}, limits);
+        for (std::size_t i = 0; i < places.size(); ++i)
+            height = std::max(height, LayoutItems()[i].Control->NarrowHeight(places[i].Width, 0));
+    } else {
+        for (const BoxItemLimits& item : limits)
+            height += item.Minimum;
+    }
+    return height + 2 * inset;
+}
+
+int TWinControl::StoredContentHeight() const
+{
+    int height = 0;
+    if (LayoutItems().empty()) {
+        // As far down as the controls reach.
+        for (const auto& control : Controls()) {
+            const TBounds& stored = control->StoredBounds();
+            height = std::max(height, stored.Top + std::max(stored.Height, control->StoredContentHeight()));
+        }
+        return height;
+    }
+    for (const TLayoutItem& item : LayoutItems()) {
+        const int needed = std::max(item.Limits.Minimum, item.Control->StoredContentHeight());
+        height = Orientation() == Vertical ? height + needed : std::max(height, needed);
+    }
+    return height + 2 * LayoutInset();
+}
+
+bool TWinControl::Across() const
+{
+    // The top-level row turns into a column.
+    return Orientation() == Horizontal && (Parent() || !Arrangement().Narrow);
+}
+
+std::vector<BoxItemLimits> TWinControl::NarrowLimits(int width) const
+{
+    std::vector<BoxItemLimits> limits;
+    for (const TLayoutItem& item : LayoutItems()) {
+        if (Across()) {
+            limits.push_back(item.Limits);
+            continue;
+        }
+        const int needed = item.Control->NarrowHeight(width, 0);
+        if (Orientation() == Vertical)
+            limits.push_back({std::max(item.Limits.Minimum, needed), std::max(item.Limits.Maximum, needed)});
+        else
+            // The row's limits were widths: what needs a height gets it in the
+            // column, and what needs none (the picture) takes the rest.
+            limits.push_back(needed > 0 ? BoxItemLimits{needed, needed} : BoxItemLimits{Arrangement().RestHeight});
+    }
+    return limits;
+}
+
+Reflowed TWinControl::ReflowControls(int width) const
+{
+    std::vector<ReflowItem> items;
+    for (const auto& control : Controls())
+        items.push_back({control->StoredBounds(), control->SizedByContent()});
+    return Reflow(items, width, [this](std::size_t i, int itemWidth, int room) {
+        return Controls()[i]->NarrowHeight(itemWidth, room);
+    });
 }

@@ -6,6 +6,7 @@
 #include "ControlCursor.h"
 #include "Font.h"
 #include "Point.h"
+#include "Reflow.h"
 
 #include <memory>
 #include <string>
@@ -13,6 +14,22 @@
 #include <vector>
 
 class TWinControl;
+
+// How a form lays out its controls: as stored, or for a viewport narrower than the
+// stored window (TForm::FitWindow), where the top-level row is turned into a
+// column, the containers that place their controls by stored bounds reflow them to
+// the width (Reflow.h), every text is at least TextFontHeight, and what is pressed
+// or typed into is at least TargetHeight high, its text at least TargetFontHeight,
+// and what takes the rest of the column (the picture) at least RestHeight.
+struct TArrangement {
+    bool Narrow = false;
+    int TargetHeight = 0;
+    int TargetFontHeight = 0;
+    int TextFontHeight = 0;
+    int RestHeight = 0;
+
+    friend bool operator==(const TArrangement&, const TArrangement&) = default;
+};
 
 // A control: one DOM element inside its parent's, whose id is the control's name,
 // placed absolutely in CSS pixels (the layout's pixels). A later control lies over
@@ -33,8 +50,11 @@ public:
     // The form the control is in.
     TControl& TopLevel();
 
-    // Left, top, width and height in CSS pixels within the parent.
+    // Left, top, width and height in CSS pixels within the parent: the stored
+    // bounds, where the control is unless a layout places it (Place).
     void SetBounds(int left, int top, int width, int height);
+    void Place(const TBounds& bounds);
+    const TBounds& StoredBounds() const { return stored_; }
     // The top left corner in CSS pixels of the page.
     TPoint PageOrigin() const;
     int Left() const { return left_; }
@@ -50,6 +70,21 @@ public:
     // Visible, and so are all its parents.
     bool Showing() const;
     virtual bool Enabled() const { return true; }
+
+    // The form's arrangement, which every control inside follows.
+    virtual const TArrangement& Arrangement() const;
+    // After the form's arrangement changed: shows the arrangement's font.
+    void ArrangementChanged() { ShowFontHeight(); }
+    // What the narrow arrangement needs of the control: its height at that width,
+    // where room is its stored height up to the next row; whether it keeps the size
+    // of its content rather than a stored one; whether it is pressed or typed into.
+    virtual int NarrowHeight(int width, int room) const;
+    virtual bool SizedByContent() const { return false; }
+    // What the stored arrangement must give the control of its height beyond its
+    // stored bounds or its layout's least length: its text's where that sizes it,
+    // its contents' for a container.
+    virtual int StoredContentHeight() const { return 0; }
+    virtual bool TakesInput() const { return false; }
 
     void SetCursor(TControlCursor cursor);
 
@@ -79,10 +114,14 @@ protected:
     virtual void Resized() {}
 
 private:
+    void ShowFontHeight();
+
     int handle_;
     std::string name_;
     TWinControl* parent_;
     TFont font_;
+    bool ownFont_ = false; // set by SetFont rather than the parent's
+    TBounds stored_;
     bool visible_ = true;
     int left_ = 0;
     int top_ = 0;
@@ -91,17 +130,29 @@ private:
 };
 
 // A control that holds others, placed by their stored bounds or by a box layout
-// inside the container's insets (TBoxLayoutOwner).
+// inside the container's insets (TBoxLayoutOwner); on the narrow arrangement the
+// top-level row is a column, a column's items are at least as high as their
+// contents, and the stored bounds are reflowed to the width.
 class TWinControl : public TControl,
                     public TChildControls<TWinControl, TControl>,
                     public TBoxLayoutOwner<TControl> {
+public:
+    // The height of its contents.
+    int NarrowHeight(int width, int room) const override;
+    int StoredContentHeight() const override;
+
 protected:
     using TControl::TControl;
 
     // The margin inside which the box layout places its controls.
     virtual int LayoutInset() const { return 0; }
-    void Resized() override;
+    void Resized() override { PlaceControls(Width(), Height()); }
+    // Places the controls as in a box of that size.
+    void PlaceControls(int width, int height);
 
 private:
     void BoxLayoutSet() override { Resized(); }
+    bool Across() const;
+    std::vector<BoxItemLimits> NarrowLimits(int width) const;
+    Reflowed ReflowControls(int width) const;
 };

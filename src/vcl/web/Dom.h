@@ -25,10 +25,13 @@ int kolbrin_dom_value(int element, char* out, int size);
 void kolbrin_dom_set_value(int element, const char* value, int length);
 void kolbrin_dom_focus(int element, bool selectAll);
 int kolbrin_dom_focused();
-// The element's events of that name ("click", "contextmenu") reach DomEvents.cpp.
+// The element's events of that name reach DomEvents.cpp: "click", or "contextmenu",
+// the requests of its menu (a right click, a long press).
 void kolbrin_dom_listen(int element, const char* event, int eventLength);
 int kolbrin_dom_viewport_width();
 int kolbrin_dom_viewport_height();
+// The width inside the element's border and scroll bar; 0 where the browser lays nothing out.
+int kolbrin_dom_client_width(int element);
 double kolbrin_dom_pixel_ratio();
 void kolbrin_dom_origin(int element, int* x, int* y);
 void kolbrin_dom_canvas_place(int element, double left, double top, int width, int height, double ratio);
@@ -36,6 +39,11 @@ void kolbrin_dom_canvas_place(int element, double left, double top, int width, i
 void kolbrin_dom_present(int element, const std::uint32_t* pixels, int width, int height,
                          std::uint32_t background);
 int kolbrin_dom_text_lines(int element, const char* text, int length);
+// The height in CSS pixels of the element's own text at that width (0: its own),
+// or of that many lines of text; 0 where the browser lays nothing out.
+int kolbrin_dom_text_height(int element, int width, int lines);
+// Whether a pointer of the page is as coarse as a finger.
+bool kolbrin_dom_coarse_pointer();
 void kolbrin_dom_title(const char* title, int length);
 void kolbrin_dom_icon(const std::uint32_t* pixels, int width, int height);
 void kolbrin_dom_error_box(const char* caption, int captionLength, const char* message, int messageLength);

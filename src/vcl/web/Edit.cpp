@@ -7,6 +7,13 @@ TEdit::TEdit(TWinControl* parent, std::string name) : TControl(parent, std::move
     Attribute("type", "text");
     Attribute("spellcheck", "false");
     Attribute("autocomplete", "off");
+    // The program's fields all take whole numbers, the divisor a negative one too: an
+    // on-screen keyboard of digits and the minus sign, whose Enter runs. It stays a
+    // text field, so that whatever is typed reaches the program's own checks as typed.
+    Attribute("inputmode", "numeric");
+    Attribute("enterkeyhint", "go");
+    Attribute("autocapitalize", "off");
+    Attribute("autocorrect", "off");
 }
 
 std::string TEdit::Text() const

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A one-line edit field, an <input type="text">. The focus brought by the keyboard
+// A one-line edit field, an <input type="text"> that asks for a keyboard of
+// digits (inputmode="numeric"). The focus brought by the keyboard
 // (Tab, an access key) or by the program selects its whole text; a click only
 // places the caret, as the browser does.
 class TEdit : public TControl {
@@ -16,4 +17,6 @@ public:
 
     // Moves the focus here and selects the whole text.
     void SetFocus();
+
+    bool TakesInput() const override { return true; }
 };

@@ -7,6 +7,8 @@
 #include "Label.h"
 #include "PaintBox.h"
 
+#include <algorithm>
+
 
 namespace {
 TForm* shownForm = nullptr;
@@ -38,6 +40,12 @@ void TForm::DoCreate()
     FireEvent(OnCreate, this);
 }
 
+void TForm::SetMainForm()
+{
+    mainForm_ = true;
+    Attribute("role", "main");
+}
+
 void TForm::Close()
 {
     if (mainForm_) {
@@ -65,12 +73,49 @@ void TForm::Show()
 
 void TForm::FitWindow()
 {
-    SetBounds(0, 0, kolbrin_dom_viewport_width(), kolbrin_dom_viewport_height());
+    const int width = kolbrin_dom_viewport_width();
+    // Below the stored width the stored column leaves the picture less than two
+    // thirds of the window (on a phone of 390 pixels, half), too little for a
+    // run's picture: the column goes above it, the picture gets the whole width.
+    // What is pressed or typed into is then of a finger's height on a touch screen
+    // (44 pixels), of the least target size elsewhere (24), with text of 16 pixels,
+    // below which phones zoom into a focused field; the other texts are at least
+    // the 13 pixels the stored layout gives its longer ones. Below the column, a
+    // window too low for both still shows 200 pixels of the picture, what the
+    // column leaves it on the smallest phones' screens (360 x 640).
+    TArrangement arrangement;
+    if (width < storedWidth_)
+        arrangement = {true, kolbrin_dom_coarse_pointer() ? 44 : 24, 16, 13, 200};
+    if (arrangement != arrangement_) {
+        arrangement_ = arrangement;
+        ForEachControl([](TControl* control) { control->ArrangementChanged(); });
+    }
+    SetBounds(0, 0, width, kolbrin_dom_viewport_height());
     // The bounds may stay as they were while the ratio changed.
     ForEachControl([](TControl* control) {
         if (auto* box = dynamic_cast<TPaintBox*>(control))
             box->FitCanvas();
     });
+}
+
+void TForm::Resized()
+{
+    // A window lower than the arrangement needs scrolls, so that nothing is hidden:
+    // the controls get the height they need, and the width beside the scroll bar.
+    int width = Width();
+    int needed = NeededHeight(width);
+    const bool scrolls = needed > Height();
+    Style("overflow-y", scrolls ? "scroll" : "");
+    if (const int inside = scrolls ? kolbrin_dom_client_width(Handle()) : 0; inside > 0 && inside < width) {
+        width = inside;
+        needed = NeededHeight(width);
+    }
+    PlaceControls(width, std::max(Height(), needed));
+}
+
+int TForm::NeededHeight(int width) const
+{
+    return arrangement_.Narrow ? NarrowHeight(width, 0) : StoredContentHeight();
 }
 
 bool TForm::KeyDown(WebKey key, char32_t character, unsigned modifiers)

@@ -35,9 +35,10 @@ public:
 
     // The page's title.
     void SetCaption(const std::string& caption);
-    // The browser's window is the form's bounds, always: the stored size, the
-    // restored bounds and the state are the desktop's.
-    void SetClientSize(int, int) {}
+    // The browser's window is the form's bounds, always: the restored bounds and
+    // the state are the desktop's, and of the stored size only the width counts,
+    // as the narrowest window the stored layout is made for.
+    void SetClientSize(int width, int) { storedWidth_ = width; }
     void SetRestoredBounds(int, int, int, int) {}
     void SetWindowState(TWindowState) {}
     // The controls that Tab visits, in order; the first gets the focus at first.
@@ -45,19 +46,26 @@ public:
 
     // Shows the form over the whole window.
     void Show();
-    // Takes the window's new size, and the canvas the device pixels' new ratio.
+    // Takes the window's new size, and the canvas the device pixels' new ratio; a
+    // window narrower than the stored width gets the narrow arrangement, and one
+    // lower than the arrangement needs scrolls.
     void FitWindow();
+    const TArrangement& Arrangement() const override { return arrangement_; }
 
     // A key pressed while the form is shown: true when it did something here.
     bool KeyDown(WebKey key, char32_t character, unsigned modifiers);
 
-    // Closing the main form ends the program.
-    void SetMainForm() { mainForm_ = true; }
+    // Closing the main form ends the program; it is the page's main landmark.
+    void SetMainForm();
 
     // The form shown last, which the page's keys go to; null before.
     static TForm* Shown();
 
 private:
+    void Resized() override;
+    // The least height the arrangement lays the controls out in at that width.
+    int NeededHeight(int width) const;
+
     std::vector<TControl*> AllControls() const override { return AllInside(); }
     TControl* FocusedControl() const override;
     bool Usable(const TControl& control) const override;
@@ -66,4 +74,6 @@ private:
 
     std::vector<TControl*> tabOrder_;
     bool mainForm_ = false;
+    int storedWidth_ = 0;
+    TArrangement arrangement_;
 };

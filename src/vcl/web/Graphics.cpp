@@ -1,13 +1,17 @@
 #include "Graphics.h"
 
-void ToCanvasPixels(const PixelSurface& surface, std::vector<std::uint32_t>& pixels)
+#include <cstddef>
+
+void ToCanvasPixels(const PixelSurface& surface, int width, int height, std::vector<std::uint32_t>& pixels)
 {
-    const std::size_t count = std::size_t(surface.Width()) * std::size_t(surface.Height());
-    pixels.resize(count);
-    const PixelSurface::Pixel* from = surface.Data();
-    // Red and blue change places; WebAssembly's memory is little-endian.
-    for (std::size_t i = 0; i < count; ++i) {
-        const PixelSurface::Pixel p = from[i];
-        pixels[i] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    pixels.resize(std::size_t(width) * std::size_t(height));
+    std::uint32_t* to = pixels.data();
+    for (int y = 0; y < height; ++y) {
+        const PixelSurface::Pixel* from = surface.Data() + std::size_t(y) * std::size_t(surface.Width());
+        // Red and blue change places; WebAssembly's memory is little-endian.
+        for (int x = 0; x < width; ++x) {
+            const PixelSurface::Pixel p = from[x];
+            *to++ = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        }
     }
 }

@@ -3,6 +3,8 @@
 #include "Dom.h"
 #include "EventHandler.h"
 
+#include <algorithm>
+
 TLabel::TLabel(TWinControl* parent, std::string name) : TControl(parent, std::move(name), "div")
 {
     Attribute("class", "label");
@@ -56,6 +58,24 @@ void TLabel::LinkChanged()
 void TLabel::Clicked()
 {
     FireEvent(OnClick, this);
+}
+
+int TLabel::NarrowHeight(int width, int room) const
+{
+    if (autoSize_)
+        return kolbrin_dom_text_height(Handle(), 0, 0);
+    if (!wordWrap_)
+        return room;
+    if (Announced()) {
+        const int line = kolbrin_dom_text_height(Handle(), width, 1);
+        return line > 0 ? kolbrin_dom_text_height(Handle(), width, std::max(1, room / line)) : room;
+    }
+    return kolbrin_dom_text_height(Handle(), width, 0);
+}
+
+int TLabel::StoredContentHeight() const
+{
+    return autoSize_ ? kolbrin_dom_text_height(Handle(), 0, 0) : 0;
 }
 
 void TLabel::ShowText()

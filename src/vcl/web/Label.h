@@ -31,6 +31,12 @@ public:
 
     void Clicked() override;
 
+    // As high as its caption at that width; the status line, whose texts change
+    // while it is shown, as many lines as its room holds.
+    int NarrowHeight(int width, int room) const override;
+    bool SizedByContent() const override { return autoSize_; }
+    int StoredContentHeight() const override;
+
 private:
     // Screen readers announce an announced label's each new caption wherever the
     // focus is (aria-live); a link is offered to them as a link.

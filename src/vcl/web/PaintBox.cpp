@@ -69,8 +69,8 @@ void TPaintBox::FitCanvas()
     const TPoint origin = PageOrigin();
     kolbrin_dom_canvas_place(Handle(), Left() + box.Left / ratio - origin.X, Top() + box.Top / ratio - origin.Y,
                              box.Width, box.Height, ratio);
-    TPaintBoxBase::Resized(box.Width, box.Height);
-    // Its new size has cleared the canvas.
+    // Its new size has cleared the canvas: the kept one is painted again, as much
+    // of it as the box now shows.
     Invalidate();
 }
 
@@ -82,9 +82,13 @@ void TPaintBox::PresentPending()
 
 void TPaintBox::ShowAtNextFrame()
 {
+    // Only the part the box shows is converted and handed over; the canvas
+    // element, the box's size, takes no more.
     const PixelSurface& surface = Surface();
-    ToCanvasPixels(surface, shown_);
-    kolbrin_dom_present(Handle(), shown_.data(), surface.Width(), surface.Height(), Background());
+    const DeviceSize box = SizeInDevicePixels();
+    const int width = std::min(surface.Width(), box.Width), height = std::min(surface.Height(), box.Height);
+    ToCanvasPixels(surface, width, height, shown_);
+    kolbrin_dom_present(Handle(), shown_.data(), width, height, Background());
 }
 
 TPaintBox::DeviceBox TPaintBox::OnDevicePixels() const

@@ -11,8 +11,9 @@
 // shown one to one in device pixels: its width and height are the box's CSS size
 // times devicePixelRatio, its CSS size those over the ratio, and it starts on a
 // whole device pixel, the next one where the box's edge falls between two (else
-// Chromium resamples it). A right click, and the menu key through the form, ask for
-// its menu (OnContextPopup, at a point of the page in CSS pixels).
+// Chromium resamples it). A right click, a long press of a finger or a pen, and the
+// menu key through the form ask for its menu (OnContextPopup, at a point of the page
+// in CSS pixels).
 class TPaintBox : public TControl, public TPaintBoxBase {
 public:
     TPaintBox(TWinControl* parent, std::string name);
@@ -51,7 +52,7 @@ private:
     // A page shows nothing before the handler that draws returns to the browser, so
     // painting now would only slow the drawing: the paint comes with the next frame.
     void PaintNow() override { Invalidate(); }
-    // The whole box from the kept canvas, at the next frame.
+    // The box from the kept canvas, as much of it as fits, at the next frame.
     void ShowAtNextFrame();
 
     int description_ = 0; // the element that describes the picture

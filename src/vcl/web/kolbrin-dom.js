@@ -72,21 +72,77 @@ mergeInto(LibraryManager.library, {
       }
       event.preventDefault();
     },
+    // The kind of pointer last pressed ("mouse", "touch", "pen"), on the page's root
+    // as data-pointer, so that the style sheet can make room for a finger.
+    pointerKind: (event) => {
+      window.document.documentElement.dataset.pointer = event.pointerType;
+    },
     // Nor does a click on a label move the focus into its field: its access key does.
     noLabelFocus: (event) => {
       if (event.target.closest && event.target.closest('.form label')) event.preventDefault();
     },
-    // The listeners kolbrin_dom_listen adds, by the event's name.
-    listeners: {
-      click: (handle) => () => _kolbrin_event_click(handle),
-      contextmenu: (handle) => (event) => {
+    // A finger or a pen held this long, moving less than this far (CSS pixels) from
+    // where it went down, asks for the element's menu as a right click does.
+    longPressMs: 500,
+    longPressSlop: 10,
+    // The menu's requests of an element: a right click, and a long press, the touch
+    // form of it. Browsers differ in what a long press gives: Chrome on Android fires
+    // a contextmenu of its own, Safari on iOS none, so whichever of the two comes
+    // first asks, and the browser's contextmenu of a press that has asked already is
+    // swallowed (it may come before the finger lifts, or after), until the next press.
+    // Chromium under touch emulation fires none, and takes even a long press for a
+    // tap when the finger lifts: the mouse events and the click of that lift, on the
+    // menu now under the finger, are not made.
+    menuRequests: (element, handle) => {
+      const ask = (x, y) => _kolbrin_event_context(handle, Math.round(x), Math.round(y));
+      let press = null;   // the finger or pen down, not yet asking
+      let asked = false;  // the last press has asked for the menu
+      const drop = () => {
+        if (press) clearTimeout(press.timer);
+        press = null;
+      };
+      const askFor = ({x, y}) => {
+        drop();
+        asked = true;
+        ask(x, y);
+      };
+      element.addEventListener('pointerdown', (event) => {
+        drop();
+        asked = false;
+        if (!event.isPrimary || (event.pointerType !== 'touch' && event.pointerType !== 'pen')) return;
+        // Its moves and its lift come here, wherever the menu opens meanwhile; a
+        // script's press of a pointer the browser does not know cannot be captured.
+        if (event.isTrusted) element.setPointerCapture(event.pointerId);
+        const at = {id: event.pointerId, x: event.clientX, y: event.clientY};
+        press = Object.assign({timer: setTimeout(() => askFor(at), KolbrinDom.longPressMs)}, at);
+      });
+      element.addEventListener('pointermove', (event) => {
+        if (press && event.pointerId === press.id &&
+            Math.hypot(event.clientX - press.x, event.clientY - press.y) >= KolbrinDom.longPressSlop)
+          drop();
+      });
+      for (const type of ['pointerup', 'pointercancel'])
+        element.addEventListener(type, (event) => {
+          if (press && event.pointerId === press.id) drop();
+        });
+      element.addEventListener('touchend', (event) => {
+        if (asked) event.preventDefault();
+      });
+      element.addEventListener('contextmenu', (event) => {
         event.preventDefault();
-        _kolbrin_event_context(handle, Math.round(event.clientX), Math.round(event.clientY));
-      },
+        if (asked) return;
+        if (press) askFor(press);
+        else ask(event.clientX, event.clientY);
+      });
+    },
+    // What kolbrin_dom_listen adds, by the event's name.
+    listeners: {
+      click: (element, handle) => element.addEventListener('click', () => _kolbrin_event_click(handle)),
+      contextmenu: (element, handle) => KolbrinDom.menuRequests(element, handle),
     },
     listen: (element, name) => {
       element.kolbrinListening.add(name);
-      element.addEventListener(name, KolbrinDom.listeners[name](element.kolbrinHandle));
+      KolbrinDom.listeners[name](element, element.kolbrinHandle);
     },
     textChild: (element) => {
       let text = element.querySelector(':scope > .text');
@@ -151,6 +207,7 @@ mergeInto(LibraryManager.library, {
     KolbrinDom.started = true;
     const document = window.document;
     document.addEventListener('keydown', KolbrinDom.keyDown);
+    document.addEventListener('pointerdown', KolbrinDom.pointerKind, true);
     document.addEventListener('mousedown', KolbrinDom.keepFocus);
     document.addEventListener('contextmenu', KolbrinDom.keepFocus);
     document.addEventListener('click', KolbrinDom.noLabelFocus);
@@ -263,7 +320,7 @@ mergeInto(LibraryManager.library, {
     return (active && active.kolbrinHandle) || 0;
   },
 
-  // The element's events of that name (click, contextmenu), to C++.
+  // The element's events of that name (click, contextmenu: see listeners), to C++.
   kolbrin_dom_listen__deps: ['$KolbrinDom'],
   kolbrin_dom_listen: function(handle, name, nameLength) {
     KolbrinDom.listen(KolbrinDom.element(handle), KolbrinDom.text(name, nameLength));
@@ -271,6 +328,8 @@ mergeInto(LibraryManager.library, {
 
   kolbrin_dom_viewport_width: function() { return window.innerWidth; },
   kolbrin_dom_viewport_height: function() { return window.innerHeight; },
+  kolbrin_dom_client_width__deps: ['$KolbrinDom'],
+  kolbrin_dom_client_width: function(handle) { return KolbrinDom.element(handle).clientWidth; },
   kolbrin_dom_pixel_ratio: function() { return window.devicePixelRatio || 1; },
 
   // The element's top left corner in CSS pixels of the viewport, as two ints at x and y.
@@ -328,6 +387,24 @@ mergeInto(LibraryManager.library, {
     const all = probe.offsetHeight;
     probe.remove();
     return line > 0 ? Math.round(all / line) : 0;
+  },
+
+  kolbrin_dom_text_height__deps: ['$KolbrinDom'],
+  kolbrin_dom_text_height: function(handle, width, lines) {
+    const element = KolbrinDom.element(handle);
+    const probe = element.cloneNode(lines === 0);
+    for (const name of ['id', 'for', 'aria-live']) probe.removeAttribute(name);
+    probe.classList.add('probe');
+    if (width > 0) probe.style.width = `${width}px`;
+    if (lines > 0) probe.innerHTML = Array(lines).fill('X').join('<br>');
+    element.parentNode.appendChild(probe);
+    const height = Math.ceil(probe.getBoundingClientRect().height);
+    probe.remove();
+    return height;
+  },
+
+  kolbrin_dom_coarse_pointer: function() {
+    return !!window.matchMedia && window.matchMedia('(any-pointer: coarse)').matches;
   },
 
   kolbrin_dom_title__deps: ['$KolbrinDom'],

@@ -1,5 +1,6 @@
 #include "Font.h"
 
+#include "Contrast.h"
 #include "Face.h"
 #include <map>
 #include <tuple>
@@ -26,6 +27,9 @@ HFONT TFont::Handle(UINT dpi) const
 
 COLORREF TFont::TextColor() const
 {
-    // TColor keeps red in the low byte, as COLORREF does.
-    return Color ? COLORREF(*Color) : Face::Color(Face::Part::Text);
+    // TColor keeps red in the low byte, as COLORREF does. Labels and panels draw
+    // on the face: a stored colour too faint there (the message line's pure red)
+    // is drawn in the nearest shade of its hue that reads.
+    return Color ? COLORREF(Legible(*Color, Face::Color(Face::Part::Face), NormalTextContrast))
+                 : Face::Color(Face::Part::Text);
 }

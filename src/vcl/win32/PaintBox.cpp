@@ -62,6 +62,9 @@ void TPaintBox::Paint(HDC dc, const RECT& dirty)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    // The box's own device context stops the canvas at the box's edges; a resize
+    // asks for a paint of whatever area it uncovers, so the kept canvas shows
+    // again wherever the box grows back over it.
     const RECT picture{0, 0, surface.Width(), surface.Height()};
     RECT drawn;
     if (IntersectRect(&drawn, &dirty, &picture))
@@ -97,9 +100,6 @@ LRESULT TPaintBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam)
             ContextPopup(at);
         return 0;
     }
-    case WM_SIZE:
-        Resized(LOWORD(lParam), HIWORD(lParam));
-        break;
     }
     return TControl::WndProc(message, wParam, lParam);
 }

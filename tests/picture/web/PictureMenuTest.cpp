@@ -54,12 +54,12 @@ protected:
 TEST_F(PictureMenuTest, TheBoxsMenuShowsTheEntriesAsTheyCanBeChosen)
 {
     form->Bild->ContextMenu(300, 40);
-    EXPECT_EQ(Entries(), "-Bild kopieren|-Bild speichern unter …|-Ganzes Dreieck speichern …");
+    EXPECT_EQ(Entries(), "-Bild kopieren|-Bild speichern unter …|-Ganzes Dreieck speichern …|-Link kopieren");
     EXPECT_EQ(Eval("document.getElementById('BildMenu').style.left + ' ' + document.getElementById('BildMenu').style.top"),
               "300px 40px");
     menu->SetFacts(Facts);
     form->Bild->ContextMenu(300, 40);
-    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|+Ganzes Dreieck speichern …");
+    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|+Ganzes Dreieck speichern …|+Link kopieren");
 }
 
 TEST_F(PictureMenuTest, ASaveChosenInTheMenuIsADownloadOfThePictureAndTheStatusLineNamesIt)
@@ -92,6 +92,65 @@ TEST_F(PictureMenuTest, ACopyWhereTheBrowserHasNoClipboardSaysSo)
     menu->SetFacts(Facts);
     kolbrin_picture_menu_run(reinterpret_cast<std::uintptr_t>(menu.get()), int(PictureCommand::Copy));
     EXPECT_EQ(form->lblMsg->Caption(), PictureMenu::NoClipboardStatus);
+}
+
+// After each finished run the address is its link, which "Link kopieren" then
+// copies; a run forgotten since (refused or failed) leaves both as they were.
+TEST_F(PictureMenuTest, AFinishedRunsLinkIsTheAddressAndWhatTheEntryCopies)
+{
+    Eval("window.history.replaceState(null, '', '#zeilen=abc&x=1');"
+         " window.navigator.clipboard = {writeText: function(text) { window.copied = text; return Promise.resolve(); }}");
+    const std::string page = Eval("window.location.href.split('#')[0]");
+    const std::string status = form->lblMsg->Caption();
+    menu->SetFacts(Facts);
+    EXPECT_EQ(Eval("window.location.href"), page + "#zeilen=100&teiler=14&pixel=5");
+    PictureFacts forgotten = FactsOfRun({7, 2, 1});
+    forgotten.Run.reset();
+    menu->SetFacts(forgotten);
+    EXPECT_EQ(Eval("window.location.hash"), "#zeilen=100&teiler=14&pixel=5");
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|-Ganzes Dreieck speichern …|+Link kopieren");
+    Eval("document.querySelectorAll('#BildMenu [role=menuitem]')[3].click()");
+    EXPECT_EQ(Eval("window.copied"), page + "#zeilen=100&teiler=14&pixel=5");
+    EXPECT_EQ(form->lblMsg->Caption(), status);
+}
+
+// A page that may not change its address (in a sandboxed frame) still finishes its run.
+TEST_F(PictureMenuTest, AnAddressThatCannotChangeStays)
+{
+    Eval("window.history.replaceState(null, '', '#teiler=abc');"
+         " window.kolbrinReplace = window.history.replaceState;"
+         " window.history.replaceState = function() { throw new Error('not here'); }");
+    menu->SetFacts(Facts);
+    Eval("window.history.replaceState = window.kolbrinReplace");
+    EXPECT_EQ(Eval("window.location.hash"), "#teiler=abc");
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|+Ganzes Dreieck speichern …|+Link kopieren");
+}
+
+TEST_F(PictureMenuTest, ALinkCopyWhereTheBrowserHasNoClipboardSaysSo)
+{
+    const auto handle = reinterpret_cast<std::uintptr_t>(menu.get());
+    Eval("window.navigator.clipboard = undefined");
+    const std::string status = form->lblMsg->Caption();
+    kolbrin_picture_menu_run(handle, PictureMenu::CopyLink);
+    EXPECT_EQ(form->lblMsg->Caption(), status) << "a link copied before any run";
+    menu->SetFacts(Facts);
+    kolbrin_picture_menu_run(handle, PictureMenu::CopyLink);
+    EXPECT_EQ(form->lblMsg->Caption(), PictureMenu::NoClipboardStatus);
+}
+
+TEST_F(PictureMenuTest, WhileAWholeTriangleIsSavedTheLinkWaitsToo)
+{
+    const auto handle = reinterpret_cast<std::uintptr_t>(menu.get());
+    menu->SetFacts(Facts);
+    EXPECT_TRUE(Press("S", "Ctrl Shift"));
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "-Bild kopieren|-Bild speichern unter …|-Ganzes Dreieck speichern …|-Link kopieren");
+    while (kolbrin_picture_menu_step(handle)) {
+    }
+    form->Bild->ContextMenu(300, 40);
+    EXPECT_EQ(Entries(), "+Bild kopieren|+Bild speichern unter …|+Ganzes Dreieck speichern …|+Link kopieren");
 }
 
 // The keys are taken from the browser, and their command runs at once.

@@ -162,14 +162,18 @@ test('a click chooses an enabled entry, and only that', () => {
   assert.deepEqual(calls, [['run', Menu, 1]]);
 });
 
-test('a click outside closes the menu without choosing', () => {
+// jsdom has no PointerEvent: a mouse event of its type stands in for a press of a
+// mouse, a finger or a pen.
+const pointerDown = () => new window.MouseEvent('pointerdown', {bubbles: true});
+
+test('a click or a tap outside closes the menu without choosing', () => {
   open();
-  document.getElementById('Bild').dispatchEvent(new window.MouseEvent('mousedown', {bubbles: true}));
+  document.getElementById('Bild').dispatchEvent(pointerDown());
   assert.equal(document.getElementById('BildMenu'), null);
   assert.deepEqual(calls, []);
   // Its listener went with it: the next menu is not closed by its own clicks.
   open();
-  items()[0].dispatchEvent(new window.MouseEvent('mousedown', {bubbles: true}));
+  items()[0].dispatchEvent(pointerDown());
   assert.notEqual(document.getElementById('BildMenu'), null);
 });
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 
 constexpr PixelSurface::Pixel Grey = PixelSurface::FromRgb(240, 240, 240);
 constexpr PixelSurface::Pixel Dark = PixelSurface::FromRgb(32, 32, 32);
+constexpr TColor DarkColor = 0x202020;
 constexpr PixelSurface::Pixel Ink = PixelSurface::FromRgb(0, 0, 255);
 
 // A picture as rows of letters: '.' grey, 'd' dark, 'x' ink.
@@ -39,7 +41,6 @@ KeptCanvas Inked()
 TEST(KeptCanvas, GrowsOnlyWhenDrawnOn)
 {
     KeptCanvas kept;
-    kept.Resized(100, 50);
     EXPECT_EQ(kept.Surface().Width(), 0);
     EXPECT_EQ(kept.Surface().Height(), 0);
 
@@ -49,55 +50,73 @@ TEST(KeptCanvas, GrowsOnlyWhenDrawnOn)
     EXPECT_EQ(canvas.Surface().At(99, 49), Grey);
 }
 
-// What was drawn keeps its place through growing, shrinking and growing back;
-// new area shows the background of the moment it appeared.
-struct ResizeCase {
-    const char* name;
+// One step in the life of the 3 × 2 inked canvas: drawing begins in a box of
+// width × height (the canvas afterwards, optionally filled as a run clears its
+// picture), or the box is shown at that size (what it shows, on the grey window).
+struct Step {
+    enum Action { Draw, Show } action;
     int width, height;
-    bool drawn; // drawn on at this size (grows), or only resized (cuts)
-    PixelSurface::Pixel background;
+    PixelSurface::Pixel background; // of the new area, for Draw
+    bool filled;                    // a new picture filled in with dark, for Draw
     std::vector<std::string> expected;
 };
 
-class KeptCanvasResizeTest : public testing::TestWithParam<std::vector<ResizeCase>> {};
+struct LifeCase {
+    const char* name;
+    std::vector<Step> steps;
+};
 
-TEST_P(KeptCanvasResizeTest, KeepsThePictureInPlace)
+class KeptCanvasLifeTest : public testing::TestWithParam<LifeCase> {};
+
+TEST_P(KeptCanvasLifeTest, ShowsWhatTheLastDrawingLeft)
 {
     KeptCanvas kept = Inked();
-    for (const ResizeCase& step : GetParam()) {
-        SCOPED_TRACE(step.name);
-        if (step.drawn)
-            kept.DrawOn(step.width, step.height, step.background);
-        else
-            kept.Resized(step.width, step.height);
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        const Step& step = GetParam().steps[i];
+        SCOPED_TRACE(testing::Message() << "step " << i << (step.action == Step::Draw ? ", drawn on " : ", shown at ")
+                                        << step.width << " x " << step.height);
+        if (step.action == Step::Show) {
+            EXPECT_EQ(Rows(kept.Shown(step.width, step.height, Grey)), step.expected);
+            continue;
+        }
+        TCanvas& canvas = kept.DrawOn(step.width, step.height, step.background);
+        if (step.filled) {
+            canvas.Brush.Color = DarkColor;
+            canvas.Pen.Color = DarkColor;
+            canvas.Rectangle(0, 0, canvas.Width(), canvas.Height());
+        }
         EXPECT_EQ(Rows(kept.Surface()), step.expected);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    KeptCanvas, KeptCanvasResizeTest,
+    KeptCanvas, KeptCanvasLifeTest,
     testing::Values(
-        std::vector<ResizeCase>{
-            {"grown wider and taller", 5, 3, true, Grey, {"xxx..", "xxx..", "....."}},
-            {"grown taller with another background", 5, 4, true, Dark, {"xxx..", "xxx..", ".....", "ddddd"}},
-        },
-        std::vector<ResizeCase>{
-            // Drawing on a box smaller than the canvas cuts nothing: only a resize does.
-            {"drawn on a smaller box", 2, 1, true, Grey, {"xxx", "xxx"}},
-            {"box grown, not drawn on", 6, 6, false, Grey, {"xxx", "xxx"}},
-        },
-        std::vector<ResizeCase>{
-            {"narrower", 2, 2, false, Grey, {"xx", "xx"}},
-            {"lower", 2, 1, false, Grey, {"xx"}},
-            // What the shrink cut off is gone for good.
-            {"grown back and drawn on", 3, 2, true, Grey, {"xx.", "..."}},
-        },
-        std::vector<ResizeCase>{
-            {"narrower but taller", 1, 5, false, Grey, {"x", "x"}},
-            {"to nothing", 0, 0, false, Grey, {}},
-            {"drawn on again", 2, 1, true, Dark, {"dd"}},
-        }),
-    [](const testing::TestParamInfo<std::vector<ResizeCase>>& row) { return "sequence_" + std::to_string(row.index); });
+        LifeCase{"shrunk_and_grown_back_shows_all_of_it_again",
+                 {{Step::Show, 2, 1, Grey, false, {"xx"}},
+                  {Step::Show, 1, 2, Grey, false, {"x", "x"}},
+                  {Step::Show, 0, 0, Grey, false, {"x"}},
+                  {Step::Show, 3, 2, Grey, false, {"xxx", "xxx"}},
+                  {Step::Show, 5, 3, Grey, false, {"xxx..", "xxx..", "....."}}}},
+        LifeCase{"grown_box_drawn_on_takes_the_background_of_the_moment",
+                 {{Step::Draw, 5, 3, Grey, false, {"xxx..", "xxx..", "....."}},
+                  {Step::Draw, 5, 4, Dark, false, {"xxx..", "xxx..", ".....", "ddddd"}}}},
+        LifeCase{"drawn_on_at_its_own_size_keeps_the_picture",
+                 {{Step::Draw, 3, 2, Dark, false, {"xxx", "xxx"}}}},
+        // A new picture in a smaller box leaves nothing of the earlier one beyond
+        // it, however far the box grows afterwards.
+        LifeCase{"new_picture_in_a_smaller_box_is_all_that_shows",
+                 {{Step::Show, 2, 1, Grey, false, {"xx"}},
+                  {Step::Draw, 2, 1, Grey, true, {"dd"}},
+                  {Step::Show, 3, 2, Grey, false, {"dd.", "..."}}}},
+        LifeCase{"narrower_but_taller_box_cuts_one_way_and_grows_the_other",
+                 {{Step::Draw, 2, 3, Dark, false, {"xx", "xx", "dd"}},
+                  {Step::Show, 4, 4, Grey, false, {"xx..", "xx..", "dd..", "...."}}}},
+        LifeCase{"drawn_on_an_empty_box_holds_nothing",
+                 {{Step::Draw, 0, 0, Grey, false, {}},
+                  {Step::Show, 2, 1, Grey, false, {".."}},
+                  {Step::Draw, 2, 1, Dark, false, {"dd"}}}}),
+    [](const testing::TestParamInfo<LifeCase>& row) { return row.param.name; });
 
 struct ShownCase {
     const char* name;
@@ -117,7 +136,6 @@ INSTANTIATE_TEST_SUITE_P(
     KeptCanvas, KeptCanvasShownTest,
     testing::Values(ShownCase{"as_large", 3, 2, {"xxx", "xxx"}},
                     ShownCase{"larger_box", 4, 3, {"xxxd", "xxxd", "dddd"}},
-                    // Until the next resize cuts the canvas, the box shows only its part.
                     ShownCase{"smaller_box", 2, 1, {"xx"}},
                     ShownCase{"empty_box_is_one_pixel", 0, 0, {"x"}}),
     [](const testing::TestParamInfo<ShownCase>& row) { return row.param.name; });

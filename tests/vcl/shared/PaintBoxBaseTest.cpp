@@ -21,7 +21,6 @@ public:
     {
         width = w;
         height = h;
-        Resized(w, h);
     }
 
     Clock::time_point now{};

@@ -146,7 +146,7 @@ TEST_F(ControlsTest, ClosingTheMainFormEndsTheProgramOnceTheEventIsHandled)
     kolbrin_event_end(); // what the page's timer calls
     EXPECT_EQ(Eval("window.closeTried"), "true");
     EXPECT_EQ(Eval("document.getElementById('frmMain')"), "null");
-    EXPECT_EQ(Eval("document.querySelector('#ended p').textContent"), "Kolbrin wurde beendet.");
+    EXPECT_EQ(Eval("document.querySelector('#ended h1').textContent"), "Kolbrin wurde beendet.");
     EXPECT_EQ(Eval("document.activeElement.textContent"), "Neu starten");
     // No form takes keys any more.
     EXPECT_FALSE(Press("Enter"));

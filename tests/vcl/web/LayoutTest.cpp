@@ -73,6 +73,7 @@ TEST_F(LayoutTest, TextsRolesAndStatesAreTheLayouts)
     EXPECT_EQ(Eval("document.getElementById('Bild').getAttribute('role')"), "img");
     EXPECT_EQ(Eval("document.getElementById('Bild').getAttribute('aria-label')"), "Pascal'sches Dreieck");
     EXPECT_EQ(Eval("document.getElementById('frmMain').getAttribute('tabindex')"), "-1");
+    EXPECT_EQ(Eval("document.getElementById('frmMain').getAttribute('role')"), "main");
 }
 
 TEST_F(LayoutTest, FontsNameTheWindowsFaceThenTheLayoutsFamily)
@@ -83,7 +84,8 @@ TEST_F(LayoutTest, FontsNameTheWindowsFaceThenTheLayoutsFamily)
               "19px bold rgb(0, 0, 255)");
     const std::string message = "document.getElementById('lblMsg').style";
     EXPECT_EQ(Eval(message + ".fontFamily"), "\"MS Sans Serif\", \"Liberation Sans\", \"DejaVu Sans\", sans-serif");
-    EXPECT_EQ(Eval(message + ".fontSize + ' ' + " + message + ".color"), "13px rgb(255, 0, 0)");
+    // The stored pure red reads on the face only a shade darker.
+    EXPECT_EQ(Eval(message + ".fontSize + ' ' + " + message + ".color"), "13px rgb(221, 0, 0)");
     EXPECT_EQ(Eval("document.getElementById('lblMorvane').style.textDecoration"), "underline");
     EXPECT_EQ(Eval("document.getElementById('frmMain').style.fontSize"), "11px");
 }
@@ -95,6 +97,92 @@ TEST_F(LayoutTest, TheWindowsSizeIsTheBrowsersAndFollowsIt)
     EXPECT_EQ(Eval("document.getElementById('Bild').style.width + ' ' + document.getElementById('Bild').height"),
               "608px 500");
     EXPECT_EQ(Eval("document.getElementById('pnlButtons').style.top"), "459px");
+}
+
+// Narrower than the stored width, the column stands above the picture, which takes
+// the whole width; what is pressed or typed into is of the least target size (no
+// coarse pointer here) in 16 pixels, the other texts in 13 at least. Wide again,
+// every element is styled as before.
+TEST_F(LayoutTest, ANarrowWindowPutsTheColumnAboveThePictureAndWideAgainAllAsStored)
+{
+    const std::string styles = "Array.from(document.querySelectorAll('.form, .form *'))"
+                               ".map(e => (e.id || e.tagName) + ' ' + e.style.cssText).join('\\n')";
+    const std::string stored = Eval(styles);
+    Eval("window.innerWidth = 390; window.innerHeight = 844; window.dispatchEvent(new window.Event('resize'))");
+    const struct {
+        const char* Id;
+        const char* Bounds;
+    } narrow[] = {
+        {"pnlLeft", "0px 0px 390px"},
+        {"pnlParams", "5px 54px 380px"},
+        // jsdom lays out no text: the labels take no height, the fields 24 each, the
+        // stored gaps between (7 below the description, 16 below a label, 11 below a field).
+        {"txtZeilen", "0px 23px 370px"},
+        {"txtModul", "0px 74px 370px"},
+        {"btnGo", "17px 6px 159px"},
+        {"btnClose", "204px 6px 159px"},
+    };
+    const auto bounds = [](const char* id) {
+        const std::string style = std::string("document.getElementById('") + id + "').style";
+        return Eval(style + ".left + ' ' + " + style + ".top + ' ' + " + style + ".width");
+    };
+    for (const auto& control : narrow) {
+        SCOPED_TRACE(control.Id);
+        EXPECT_EQ(bounds(control.Id), control.Bounds);
+    }
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').style.height + ' ' + document.getElementById('btnGo').style.height"),
+              "24px 25px");
+    EXPECT_EQ(Eval("document.getElementById('txtZeilen').style.fontSize + ' ' + document.getElementById('btnGo').style.fontSize"
+                   " + ' ' + document.getElementById('Label2').style.fontSize"),
+              "16px 16px 13px");
+    const std::string pnlLeft = "document.getElementById('pnlLeft').style.height";
+    EXPECT_EQ(Eval("document.getElementById('Bild').style.left + ' ' + document.getElementById('Bild').style.top + ' ' +"
+                   " document.getElementById('Bild').style.width + ' ' + (parseInt(" + pnlLeft + ") + "
+                   "parseInt(document.getElementById('Bild').style.height))"),
+              "0px " + Eval(pnlLeft) + " 390px 844");
+
+    Eval("window.innerWidth = 1024; window.innerHeight = 768; window.dispatchEvent(new window.Event('resize'))");
+    EXPECT_EQ(Eval(styles), stored);
+}
+
+// Lower than the arrangement needs, the form scrolls, its controls laid out in the
+// height they need: the stored column 440 (the message line's stored 81 pixels
+// reach 345 down the parameters' panel, between the title's 49 and the buttons'
+// 36 inside the bevel's 5), the picture beside it as high; the narrow column with
+// 200 of the picture below it. Where the window is as high, nothing scrolls.
+TEST_F(LayoutTest, AWindowLowerThanTheArrangementNeedsScrollsToAllOfIt)
+{
+    const struct {
+        int Width, Height;
+        const char* Overflow;
+        const char* Column; // pnlLeft's top and height, then the picture's
+        const char* Picture;
+    } cases[] = {
+        {800, 300, "scroll", "0px 440px", "0px 440px"},
+        {800, 439, "scroll", "0px 440px", "0px 440px"},
+        {800, 440, "", "0px 440px", "0px 440px"},
+        {800, 500, "", "0px 500px", "0px 500px"},
+        {360, 320, "scroll", "0px COLUMN", "COLUMN 200px"},
+    };
+    const auto place = [](const char* id) {
+        const std::string style = std::string("document.getElementById('") + id + "').style";
+        return Eval(style + ".top + ' ' + " + style + ".height");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+        Eval("window.innerWidth = " + std::to_string(c.Width) + "; window.innerHeight = " + std::to_string(c.Height) +
+             "; window.dispatchEvent(new window.Event('resize'))");
+        EXPECT_EQ(Eval("document.getElementById('frmMain').style.overflowY"), c.Overflow);
+        EXPECT_EQ(Eval("document.getElementById('frmMain').style.height"), std::to_string(c.Height) + "px");
+        const std::string column = Eval("document.getElementById('pnlLeft').style.height");
+        const auto expected = [&column](std::string text) {
+            if (const auto at = text.find("COLUMN"); at != std::string::npos)
+                text.replace(at, 6, column);
+            return text;
+        };
+        EXPECT_EQ(place("pnlLeft"), expected(c.Column));
+        EXPECT_EQ(place("Bild"), expected(c.Picture));
+    }
 }
 
 } // namespace
