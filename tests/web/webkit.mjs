@@ -120,6 +120,11 @@ export async function launchWebKit(without) {
                 { stdio: "ignore", env: { ...env, GDK_SCALE: String(scale) } });
             const serverUrl = `http://127.0.0.1:${port}`;
             let driver;
+            // A tab that never opened leaves no browser and no driver behind.
+            const end = async () => {
+                await driver?.quit().catch(() => {});
+                server.kill();
+            };
             try {
                 await driverReady(server, serverUrl);
                 driver = await new Builder().usingServer(serverUrl).withCapabilities({
@@ -128,7 +133,7 @@ export async function launchWebKit(without) {
                 }).build();
                 await driver.manage().setTimeouts({ script: 5 * 60 * 1000 });
             } catch (failure) {
-                server.kill();
+                await end();
                 throw failure;
             }
 
@@ -167,8 +172,13 @@ export async function launchWebKit(without) {
                 }
                 throw new Error(`MiniBrowser gives the page ${got.join("×")}, not ${wanted.width}×${wanted.height}`);
             };
-            await fit();
-            await driver.get(url);
+            try {
+                await fit();
+                await driver.get(url);
+            } catch (failure) {
+                await end();
+                throw failure;
+            }
 
             const mouse = {
                 move: (mx, my) => perform((a) => a.move({ x: Math.round(mx), y: Math.round(my), duration: 0 })),
@@ -214,10 +224,9 @@ export async function launchWebKit(without) {
                         (failure, stdout) => resolve(failure || !stdout.length ? null : stdout));
                 }),
                 closed: () => closed,
-                close: async () => {
+                close: () => {
                     tabs.delete(tab);
-                    await driver.quit().catch(() => {});
-                    server.kill();
+                    return end();
                 },
             };
             tabs.add(tab);
