@@ -10,9 +10,11 @@
 #                             Debian's zlib source for it and the ARM build;
 #                             the web server's icons are drawn by a tool built
 #                             with Qt here
-#   install-deps.sh browsers  running the web page's tests in Chromium and
-#                             Firefox ESR (npm only where the machine has none:
-#                             a machine with its own Node.js keeps it)
+#   install-deps.sh browsers  running the web page's tests in Chromium, Firefox
+#                             ESR and WebKitGTK (its WebDriver and MiniBrowser,
+#                             under Xvfb, the copy read back with xclip; npm only
+#                             where the machine has none: a machine with its own
+#                             Node.js keeps it)
 #   install-deps.sh tests     all that and building and running every test,
 #                             benchmark and fuzzer, the Windows ones under Wine,
 #                             the WebAssembly ones under node and in the browsers
@@ -41,7 +43,7 @@ tests=(
 )
 web=(cmake ninja-build emscripten dpkg-dev node-jsdom python3 g++ qt6-base-dev)
 # The page's fonts are the stored family Liberation Sans, then DejaVu Sans.
-browsers=(chromium firefox-esr fonts-liberation fonts-dejavu-core)
+browsers=(chromium firefox-esr webkit2gtk-driver xvfb xclip fonts-liberation fonts-dejavu-core)
 command -v npm >/dev/null || browsers+=(npm)
 fresh_machine=(debootstrap slirp4netns iproute2)
 

@@ -6,7 +6,7 @@
 # core and its tests are cross-built for 64-bit ARM and run under qemu, and for
 # WebAssembly and run under node, its render-run against the plain build's, with
 # the web component layer's tests on jsdom's page, and the web page is built and
-# tested in Chromium and Firefox against the plain build too. The
+# tested in Chromium, Firefox and WebKitGTK against the plain build too. The
 # Debian package is built with Debian's own flags whatever the build, so only the
 # plain build's run builds and reviews it.
 set -euo pipefail

@@ -1,36 +1,46 @@
-// The two browsers the page is tested in, behind one small interface: Debian's
-// Chromium through playwright-core and Firefox ESR through puppeteer-core over
-// WebDriver BiDi, both headless and offline, neither downloading a browser.
+// The three browsers the page is tested in, behind one small interface: Debian's
+// Chromium through playwright-core, Firefox ESR through puppeteer-core over
+// WebDriver BiDi, both headless, and WebKitGTK through selenium-webdriver over
+// WebDriver classic under an X server of its own (webkit.mjs); all offline, none
+// downloading a browser or a driver.
 //
 //   const browser = await launch("chromium", { without });
-//   (without: "wasm", "wasm SIMD" or "javascript", a browser that lacks it)
+//   (without: one of lackable[name], "wasm", "wasm SIMD" or "javascript", a
+//   browser that lacks it)
 //   const tab = await browser.open(url, { width, height, scale });
-//   (Chromium also takes first, a function the page runs before its own scripts,
+//   (scale whole where browser.fractionalScales is false; Chromium and Firefox
+//   also take first, a function the page runs before its own scripts; Chromium
 //   clipboard: false, the page denied the clipboard, touch: true, a phone's or a
 //   tablet's touch screen, its pointer coarse, and profile: true, a browser with a
 //   profile of its own rather than an incognito context, where alone it would
 //   install a web app)
-//   tab.keyboard / tab.mouse (the same calls in both, keys by their DOM names,
+//   tab.keyboard / tab.mouse (the same calls in all, keys by their DOM names,
 //   those in browser.keysLacking not to be had), tab.touchscreen (tap(x, y) in
-//   both; Firefox's also touchStart(x, y), whose handle moves and ends),
-//   tab.evaluate(fn, arg),
+//   Chromium and Firefox; Firefox's also touchStart(x, y), whose handle moves and
+//   ends; none in WebKit), tab.evaluate(fn, arg),
 //   tab.screenshot() (PNG bytes, device pixels), tab.resize(width, height),
-//   tab.downloads() (the files saved so far), tab.closed(), tab.close(),
-//   tab.logged() (the errors and warnings of the page's console so far), and in
-//   Chromium tab.cdp(), a DevTools protocol session on the page
+//   tab.downloads() (the files saved so far), tab.clipboard() (the PNG on the
+//   clipboard, or null; not in Firefox, whose headless clipboard the page alone
+//   sees), tab.closed(), tab.close(), tab.logged() (the errors and warnings of
+//   the page's console so far), and in Chromium tab.cdp(), a DevTools protocol
+//   session on the page
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { chromium } from "playwright-core";
 import puppeteer from "puppeteer-core";
+import { settledFiles } from "./settled-files.mjs";
+import { webDriverKeys } from "./webdriver-keys.mjs";
+import { launchWebKit } from "./webkit.mjs";
 
-export const browserNames = ["chromium", "firefox"];
+export const browserNames = ["chromium", "firefox", "webkit"];
 
 // What each browser can be made to lack for launch's without: Firefox has no
 // switch for WebAssembly's SIMD alone.
 export const lackable = {
     chromium: ["wasm", "wasm SIMD", "javascript"],
     firefox: ["wasm", "javascript"],
+    webkit: ["wasm", "wasm SIMD", "javascript"],
 };
 
 // Chromium would otherwise reach out for updates, components and sync.
@@ -52,6 +62,7 @@ async function launchChromium(without) {
     return {
         name: "chromium",
         keysLacking: new Set(),
+        fractionalScales: true,
         async open(url, { width, height, scale = 1, first, clipboard = true, touch = false, profile = false }) {
             const settings = {
                 viewport: { width, height }, deviceScaleFactor: scale, acceptDownloads: true,
@@ -80,6 +91,13 @@ async function launchChromium(without) {
                 screenshot: () => page.screenshot({ type: "png" }),
                 resize: (w, h) => page.setViewportSize({ width: w, height: h }),
                 downloads: () => Promise.all(saved),
+                clipboard: () => page.evaluate(async () => {
+                    const [item] = await navigator.clipboard.read().catch(() => []);
+                    if (!item?.types.includes("image/png"))
+                        return null;
+                    const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
+                    return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
+                }).then((png) => png && Buffer.from(png, "base64")),
                 logged: () => [...logged],
                 closed: () => page.isClosed(),
                 close: async () => {
@@ -108,19 +126,6 @@ function watchConsole(page) {
     return logged;
 }
 
-// puppeteer-core sends Enter as WebDriver's keypad Enter, and knows no Space:
-// the main keys by their WebDriver code points.
-function webDriverKeys(keyboard) {
-    const points = { Enter: "\uE006", NumpadEnter: "\uE007", Space: " " };
-    const point = (key) => points[key] ?? key;
-    return {
-        down: (key) => keyboard.down(point(key)),
-        up: (key) => keyboard.up(point(key)),
-        press: (key) => keyboard.press(point(key)),
-        type: (text) => keyboard.type(text),
-    };
-}
-
 async function launchFirefox(without) {
     // A fresh profile each time, and downloads straight into a folder of ours.
     const profile = scratch("kolbrin-firefox-");
@@ -143,12 +148,15 @@ async function launchFirefox(without) {
         name: "firefox",
         // WebDriver has no menu key.
         keysLacking: new Set(["ContextMenu"]),
-        async open(url, { width, height, scale = 1 }) {
+        fractionalScales: true,
+        async open(url, { width, height, scale = 1, first }) {
             for (const file of fs.readdirSync(downloads))
                 fs.rmSync(path.join(downloads, file), { force: true });
             const page = await browser.newPage();
             await page.setViewport({ width, height, deviceScaleFactor: scale });
             const logged = watchConsole(page);
+            if (first)
+                await page.evaluateOnNewDocument(first);
             await page.goto(url);
             return {
                 keyboard: webDriverKeys(page.keyboard),
@@ -157,18 +165,8 @@ async function launchFirefox(without) {
                 evaluate: (fn, arg) => page.evaluate(fn, arg),
                 screenshot: async () => Buffer.from(await page.screenshot({ type: "png" })),
                 resize: (w, h) => page.setViewport({ width: w, height: h, deviceScaleFactor: scale }),
-                downloads: async () => {
-                    // Firefox writes a download bit by bit, at times beside a NAME.part:
-                    // a file counts once it has bytes that stay as they are for a moment.
-                    const sizes = () => new Map(fs.readdirSync(downloads)
-                        .map((name) => [name, fs.statSync(path.join(downloads, name)).size]));
-                    const before = sizes();
-                    await new Promise((resolve) => setTimeout(resolve, 200));
-                    const after = sizes();
-                    return [...after].filter(([name, size]) => !name.endsWith(".part") && !after.has(`${name}.part`) &&
-                        size > 0 && before.get(name) === size).map(([name]) => name).sort()
-                        .map((name) => ({ name, bytes: fs.readFileSync(path.join(downloads, name)) }));
-                },
+                // Firefox writes a download bit by bit, at times beside a NAME.part.
+                downloads: () => settledFiles(downloads, (name, names) => name.endsWith(".part") || names.has(`${name}.part`)),
                 logged: () => [...logged],
                 // A tab that closed itself through window.close() leaves its frame detached.
                 closed: () => page.isClosed() || page.mainFrame().detached,
@@ -183,5 +181,5 @@ async function launchFirefox(without) {
 }
 
 export function launch(name, { without } = {}) {
-    return { chromium: launchChromium, firefox: launchFirefox }[name](without);
+    return { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit }[name](without);
 }

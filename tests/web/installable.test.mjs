@@ -180,6 +180,9 @@ for (const browserName of browserNames) {
             // Chromium lets a script in before the page's: it sees every registration asked for.
             const first = () => {
                 window.kolbrinTestRegistrations = 0;
+                // Firefox gives a page from disk no service workers at all.
+                if (!window.ServiceWorkerContainer)
+                    return;
                 const register = ServiceWorkerContainer.prototype.register;
                 ServiceWorkerContainer.prototype.register = function (...args) {
                     window.kolbrinTestRegistrations += 1;

@@ -55,6 +55,21 @@ for (const browserName of browserNames) {
                     entries.map(({ caption, keys, shortcuts }) => ({ text: words(caption + keys), shortcuts })));
             }));
 
+        // Each key that closes the menu gives the focus back where it was.
+        for (const key of ["Escape", "Tab", "shift+Tab", "F10"]) {
+            it(`${key} closes it, the focus back where it was`, () => withKolbrin(browser, `menu-close-${key}`, {}, async (tab) => {
+                await runShown(tab, run);
+                const focus = () => tab.evaluate(() => document.activeElement?.id);
+                const before = await focus();
+                await press(tab, "shift+F10");
+                await menuBox(tab);
+                await press(tab, key);
+                await until(tab, () => !document.getElementById("BildMenu")?.getClientRects().length, null,
+                    `${key} left the menu open`);
+                assert.equal(await focus(), before, "the focus did not come back");
+            }));
+        }
+
         // Points of the picture, from its top left corner or (negative) from its far edges.
         const places = [
             { where: "where it fits", at: [40, 40], fits: true },

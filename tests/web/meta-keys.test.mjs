@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { click, fill, press, runShown, stateOf, suiteTimeout, withKolbrin } from "./page.mjs";
+import { click, fill, keyName, press, runShown, stateOf, suiteTimeout, withKolbrin } from "./page.mjs";
 
 // Each chord as Ctrl or Alt, or bare on a button, would act: save the picture or
 // the whole triangle, go to a field by its access letter, press Los (the fields
@@ -50,6 +50,13 @@ for (const browserName of browserNames) {
                         throw failure;
                     });
                     await pause(100);
+                    const after = await quiet();
+                    // WebKitGTK types a Cmd chord's letter into the field as its own default,
+                    // which the page leaves to it: that letter is taken back, the browser's.
+                    const typed = before.texts[after.focus] + keyName(chord);
+                    if (after.texts[after.focus]?.toLowerCase() === typed.toLowerCase() &&
+                        !(await tab.evaluate(() => window.kolbrinTestSeen.keydown.prevented)))
+                        await fill(tab, { [after.focus]: before.texts[after.focus] });
                     assert.deepEqual(await quiet(), before, `${chord} did something`);
                 }
             }));

@@ -172,16 +172,9 @@ export async function pictureShown(tab, run, drawnIn) {
     }, () => `${differing} pixels differ from render-run's picture of ${JSON.stringify(run)}`);
 }
 
-// The PNG the page reads back from the clipboard, once one has come there.
-export async function clipboardPng(tab) {
-    const png = await waitFor(() => tab.evaluate(async () => {
-        const [item] = await navigator.clipboard.read().catch(() => []);
-        if (!item?.types.includes("image/png"))
-            return null;
-        const bytes = new Uint8Array(await (await item.getType("image/png")).arrayBuffer());
-        return btoa(Array.from(bytes, (b) => String.fromCharCode(b)).join(""));
-    }), () => "no image came on the clipboard");
-    return Buffer.from(png, "base64");
+// The PNG on the clipboard (tab.clipboard()), once one has come there.
+export function clipboardPng(tab) {
+    return waitFor(() => tab.clipboard(), () => "no image came on the clipboard");
 }
 
 // Runs test(tab) on a freshly opened page, closed afterwards; a failure keeps the

@@ -23,11 +23,19 @@ for (const browserName of browserNames) {
         after(() => browser?.close());
 
         const withPage = (name, options, test) => withKolbrin(browser, name, options, test);
+        // Whether a page at that ratio cannot be had in this browser, skipped saying why.
+        const unscalable = (t, scale) => {
+            if (Number.isInteger(scale) || browser.fractionalScales)
+                return false;
+            t.skip(`${browserName} scales by whole numbers only`);
+            return true;
+        };
 
         // 1.1 puts the picture's left edge between two device pixels (pnlLeft is 192 pixels wide),
         // where Chromium resamples the canvas: its box's CSS size can only come near its device size.
         for (const scale of [1, 1.1, 1.25, 1.5, 2]) {
-            it(`shows render-run's picture 1:1 at devicePixelRatio ${scale}`, (t) => withPage(`ratio-${scale}`, { scale }, async (tab) => {
+            it(`shows render-run's picture 1:1 at devicePixelRatio ${scale}`, (t) => unscalable(t, scale) ||
+                withPage(`ratio-${scale}`, { scale }, async (tab) => {
                 if (browserName === "chromium" && scale === 1.1)
                     return t.skip("Chromium resamples a canvas whose box does not fall on whole device pixels");
                 const canvas = await tab.evaluate(() => {
@@ -80,7 +88,7 @@ for (const browserName of browserNames) {
         ];
         for (const { scale, width, height } of halfPixelEdges) {
             it(`at devicePixelRatio ${scale} in ${width}×${height} the canvas reaches the window's edges`, (t) =>
-                withPage(`edges-${scale}`, { scale, width, height }, async (tab) => {
+                unscalable(t, scale) || withPage(`edges-${scale}`, { scale, width, height }, async (tab) => {
                     const canvas = await tab.evaluate(() => {
                         const c = document.getElementById("Bild");
                         const r = c.getBoundingClientRect();

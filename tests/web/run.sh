@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The page's tests in Chromium and Firefox ESR, headless: installs the two
-# drivers from package-lock.json and runs tests/web with node's test runner
-# against build-web/kolbrin.html (scripts/web.sh makes it) and the plain build's
-# render-run (KOLBRIN_RENDER_RUN, else build/tools/render-run). A failing test
-# leaves the browser's screenshot in build-web/browser-test-failures.
+# The page's tests in Chromium and Firefox ESR, headless, and in WebKitGTK under
+# an X server of its own (Xvfb, started by the tests: no display is needed):
+# installs the three drivers from package-lock.json and runs tests/web with
+# node's test runner against build-web/kolbrin.html (scripts/web.sh makes it)
+# and the plain build's render-run (KOLBRIN_RENDER_RUN, else
+# build/tools/render-run). A failing test leaves the browser's screenshot in
+# build-web/browser-test-failures.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 

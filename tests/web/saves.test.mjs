@@ -114,7 +114,12 @@ for (const browserName of browserNames) {
 
         it("a click outside the menu closes it and chooses nothing", () => withPage("outside", async (tab) => {
             await runShown(tab, run);
-            await click(tab, "Bild", { button: "right" });
+            // WebKitGTK's driver holds the right button down after a right click, and a
+            // press then makes no pointerdown: there the menu opens from its key.
+            if (browserName === "webkit")
+                await press(tab, "shift+F10");
+            else
+                await click(tab, "Bild", { button: "right" });
             await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
             await click(tab, "pnlParams", { at: [100, 350] });
             await menuClosed(tab);
@@ -202,16 +207,18 @@ for (const browserName of browserNames) {
             assert.deepEqual((await tab.downloads()).map((f) => f.name), ["Pascal-Dreieck 1335 Zeilen Teiler 2 ganz.png"]);
         }));
 
+        it("Bild kopieren puts the native picture on the clipboard", (t) => withPage("clipboard", async (tab) => {
+            if (!tab.clipboard)
+                return t.skip(`${browserName}'s clipboard cannot be read back here`);
+            await runShown(tab, run);
+            const { width, height } = await canvasSize(tab);
+            await chooseFromMenu(tab, "Bild kopieren");
+            // The browser hands back its own encoding of the image: the pixels count.
+            const png = await clipboardPng(tab);
+            assert.equal(differingPixels(decodePng(png), nativePicture(run, width, height)), 0,
+                "pixels differ from render-run's");
+        }));
         if (browserName === "chromium") {
-            it("Bild kopieren puts the native picture on the clipboard", () => withPage("clipboard", async (tab) => {
-                await runShown(tab, run);
-                const { width, height } = await canvasSize(tab);
-                await chooseFromMenu(tab, "Bild kopieren");
-                // The browser hands back its own encoding of the image: the pixels count.
-                const png = await clipboardPng(tab);
-                assert.equal(differingPixels(decodePng(png), nativePicture(run, width, height)), 0,
-                    "pixels differ from render-run's");
-            }));
             it("Bild kopieren, the clipboard denied, says nothing was copied", () =>
                 withKolbrin(browser, "clipboard-denied", { clipboard: false }, async (tab) => {
                     await runShown(tab, run);

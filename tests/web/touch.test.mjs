@@ -306,7 +306,8 @@ for (const browserName of browserNames) {
                 const styles = await tab.evaluate(() => Object.fromEntries(["Bild", "btnGo", "btnClose", "txtZeilen"]
                     .map((id) => {
                         const style = getComputedStyle(document.getElementById(id));
-                        return [id, { touchAction: style.touchAction, selects: style.userSelect !== "none" }];
+                        // WebKitGTK knows the property by its prefixed name only.
+                        return [id, { touchAction: style.touchAction, selects: (style.userSelect ?? style.webkitUserSelect) !== "none" }];
                     })));
                 assert.deepEqual(styles, {
                     Bild: { touchAction: "pan-y", selects: false },
@@ -320,7 +321,9 @@ for (const browserName of browserNames) {
             withKolbrin(browser, "touch-fields", {}, async (tab) => {
                 const fields = await tab.evaluate(() => ["txtZeilen", "txtModul", "txtPSize"].map((id) => {
                     const field = document.getElementById(id);
-                    return { id, type: field.type, inputMode: field.inputMode, enterKeyHint: field.enterKeyHint,
+                    // WebKitGTK has no enterKeyHint property; Safari reads the attribute.
+                    return { id, type: field.type, inputMode: field.inputMode,
+                        enterKeyHint: field.enterKeyHint ?? field.getAttribute("enterkeyhint"),
                         spellcheck: field.spellcheck, autocapitalize: field.getAttribute("autocapitalize"),
                         autocorrect: field.getAttribute("autocorrect") };
                 }));

@@ -15,8 +15,9 @@ import { decodePng } from "./png.mjs";
 
 const cases = JSON.parse(fs.readFileSync(new URL("../lib/window-cases.json", import.meta.url), "utf-8")).cases;
 
-// The browsers whose page may read the clipboard back under test.
-const clipboardReadable = new Set(["chromium"]);
+// The browsers whose clipboard can be read back under test: Chromium's by the
+// page, WebKit's from the X server's.
+const clipboardReadable = new Set(["chromium", "webkit"]);
 
 const canvasSize = (tab) => tab.evaluate(() => {
     const canvas = document.getElementById("Bild");

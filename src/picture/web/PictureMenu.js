@@ -104,7 +104,8 @@ mergeInto(LibraryManager.library, {
       const items = [...KolbrinMenu.menu.children];
       const at = items.indexOf(document.activeElement);
       const moveTo = index => items[(index + items.length) % items.length].focus();
-      const key = event.key;
+      // WebKitGTK names Shift+Tab only by its code.
+      const key = event.key === 'Unidentified' ? event.code : event.key;
       if (key === 'ArrowDown')
         moveTo(at + 1);
       else if (key === 'ArrowUp')
