@@ -5,27 +5,13 @@
 // for each divisor of compare_runs, how many cells it divides and the median
 // time of ROUNDS rounds (default 11), in compare_runs' format, for wasm-runs.sh
 // to set beside the WebAssembly kernels in the same engine.
+import { bigintCells } from "./bigint-cells.mjs";
 
 const MaxRows = 1335;
 const rounds = process.argv.length > 2 ? Number(process.argv[2]) : 11;
 if (process.argv.length > 3 || !(rounds >= 1)) {
     console.error("usage: bigint-rows.mjs [ROUNDS]");
     process.exit(2);
-}
-
-function divisibleCells(d) {
-    const divisor = BigInt(Math.abs(d));
-    const row = new Array(MaxRows).fill(0n);
-    let divisible = 0;
-    for (let n = 0; n < MaxRows; ++n) {
-        row[n] = 1n;
-        for (let k = n - 1; k >= 1; --k)
-            row[k] += row[k - 1];
-        for (let k = 0; k <= n; ++k)
-            if (row[k] % divisor === 0n)
-                ++divisible;
-    }
-    return divisible;
 }
 
 function median(values) {
@@ -39,9 +25,9 @@ for (const d of [14, 2, 1000003, 2147483647, -2147483648]) {
     const ms = [];
     let divisible = 0;
     for (let round = 0; round < rounds; ++round) {
-        const start = performance.now();
-        divisible = divisibleCells(d);
-        ms.push(performance.now() - start);
+        const cells = bigintCells({ divisor: d, rows: MaxRows });
+        divisible = cells.divisible;
+        ms.push(cells.ms);
     }
     console.log(`d = ${d}: ${divisible} of ${MaxRows * (MaxRows + 1) / 2} cells divisible`);
     console.log(`  bigint         ${median(ms).toFixed(2).padStart(13)} ms`);
