@@ -8,10 +8,10 @@
 //   its click to Los enabled again, drawing included; render-run at the canvas's
 //   size with the portable kernels (KOLBRIN_KERNELS=portable, the set the page's
 //   simd128 one is held to) and with the best set the processor has (the mean of
-//   its runs in one process, less its start); and the same rows in JavaScript's
-//   BigInt in the same page (bigint-cells.mjs: Pascal's rule with one BigInt
-//   addition per cell and a remainder per cell, nothing drawn); with the ratios
-//   page / portable, page / best and BigInt / page;
+//   its runs in one process, less its start, the median of three processes);
+//   and the same rows in JavaScript's BigInt in the same page (bigint-cells.mjs:
+//   Pascal's rule with one BigInt addition per cell and a remainder per cell,
+//   nothing drawn); with the ratios page/portable, page/best and BigInt/page;
 // - per divisor, the first run of a page just opened, started as soon as its
 //   fields take typing, against its warm runs (the median of the three after
 //   it), over TURNS fresh pages;
@@ -100,9 +100,11 @@ function nativeTime(d, width, height, repeat, env) {
         { stdio: "ignore", env });
     return Number(process.hrtime.bigint() - start) / 1e6;
 }
-// A run's own time: the process with turns + 1 runs less the one with a single run.
-const runTime = (d, width, height, env) =>
-    (nativeTime(d, width, height, turns + 1, env) - nativeTime(d, width, height, 1, env)) / turns;
+// A run's own time: the process with turns + 1 runs less the one with a single
+// run, the median of three such pairs, as one pair can catch the busy machine's
+// other work.
+const runTime = (d, width, height, env) => median([0, 1, 2].map(() =>
+    (nativeTime(d, width, height, turns + 1, env) - nativeTime(d, width, height, 1, env)) / turns));
 const portable = { ...process.env, KOLBRIN_KERNELS: "portable" };
 
 const runs = (d) => ({ txtZeilen: "1335", txtModul: d, txtPSize: "1" });
