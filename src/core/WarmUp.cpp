@@ -1,5 +1,6 @@
 #include "WarmUp.h"
 
+#include "PascalRows.h"
 #include "RunParameters.h"
 #include "TriangleRun.h"
 #include "TriangleWindow.h"
@@ -53,6 +54,10 @@ constexpr std::array<std::int32_t, 4> WarmDivisors = {14, 2, 1000003, INT32_MIN}
 
 bool WarmUpStep(int step, const Kernels& kernels)
 {
+    // Room for the most rows, its memory touched once, kept for the run.
+    if (step == 0) {
+        const PascalRows room(MaxRows, WarmDivisors[0], kernels);
+    }
     ScratchWindow window(WarmRows, WarmDivisors.at(std::size_t(step)));
     RunTriangle(window, kernels);
     return std::size_t(step) + 1 < WarmDivisors.size();

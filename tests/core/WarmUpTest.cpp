@@ -21,7 +21,7 @@ struct AfterWarming {
     int height;
 };
 
-// Fewer rows than the warming left in the kept row array, and more.
+// Fewer rows than the warming's row array has room for, and as many.
 const AfterWarming runs[] = {
     {"fewer_rows", 100, 14, 210, 210},
     {"fewer_rows_int_min", 150, INT_MIN, 310, 310},
