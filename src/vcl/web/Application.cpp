@@ -75,5 +75,6 @@ void TApplication::MessageLoop(TForm&)
     // frame, and with it this object and the forms, alive for them. What the
     // start drew shows with the first frame.
     TPaintBox::PresentPending();
+    kolbrin_dom_at_idle();
     emscripten_exit_with_live_runtime();
 }

@@ -48,6 +48,10 @@ void kolbrin_dom_title(const char* title, int length);
 void kolbrin_dom_icon(const std::uint32_t* pixels, int width, int height);
 void kolbrin_dom_error_box(const char* caption, int captionLength, const char* message, int messageLength);
 void kolbrin_dom_busy(bool busy);
+// Calls kolbrin_event_idle with steps 0, 1, … in the page's idle time, one step
+// each, until it returns false or a key, a press or a click comes: one of those
+// may start a run or a save, which the steps must not meet.
+void kolbrin_dom_at_idle();
 void kolbrin_dom_open(const char* url, int length);
 void kolbrin_dom_request_end();
 void kolbrin_dom_end();

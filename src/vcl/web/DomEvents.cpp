@@ -9,6 +9,7 @@
 #include "Dom.h"
 #include "Form.h"
 #include "PaintBox.h"
+#include "WarmUp.h"
 #include "WebKey.h"
 
 #include <emscripten.h>
@@ -76,6 +77,13 @@ EMSCRIPTEN_KEEPALIVE void kolbrin_event_resize()
     const PaintsAfter paints;
     if (TForm* form = TForm::Shown())
         form->FitWindow();
+}
+
+// The page's idle moments after its start: a step each of warming the first run.
+// True while more steps follow.
+EMSCRIPTEN_KEEPALIVE bool kolbrin_event_idle(int step)
+{
+    return WarmUpStep(step);
 }
 
 EMSCRIPTEN_KEEPALIVE void kolbrin_event_end()

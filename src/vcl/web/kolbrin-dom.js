@@ -446,6 +446,22 @@ mergeInto(LibraryManager.library, {
     window.document.documentElement.classList.toggle('busy', !!busy);
   },
 
+  kolbrin_dom_at_idle: function() {
+    const acts = ['keydown', 'pointerdown', 'click', 'contextmenu'];
+    let acted = false;
+    const act = () => { acted = true; };
+    for (const type of acts) window.addEventListener(type, act, true);
+    // WebKit has no requestIdleCallback; the timeout keeps every step well before a user could act.
+    const later = (step) => window.requestIdleCallback ? window.requestIdleCallback(step, {timeout: 50})
+                                                       : setTimeout(step, 0);
+    let next = 0;
+    const step = () => {
+      if (!acted && _kolbrin_event_idle(next++)) return later(step);
+      for (const type of acts) window.removeEventListener(type, act, true);
+    };
+    later(step);
+  },
+
   kolbrin_dom_open__deps: ['$KolbrinDom'],
   kolbrin_dom_open: function(url, length) {
     window.open(KolbrinDom.text(url, length), '_blank', 'noopener,noreferrer');
