@@ -6,7 +6,7 @@ import { createRequire } from "node:module";
 import { after, before, describe, it } from "node:test";
 import { browserNames, lackable, launch } from "./browsers.mjs";
 import {
-    chooseFromMenu, click, fill, pageUrl, press, runShown, suiteTimeout, until, viewport, waitFor, withKolbrin,
+    chooseFromMenu, fill, openMenu, pageUrl, press, runShown, suiteTimeout, until, viewport, waitFor, withKolbrin,
 } from "./page.mjs";
 
 const axeSource = createRequire(import.meta.url)("axe-core").source;
@@ -29,10 +29,6 @@ async function assertClean(t, tab) {
     assert.deepEqual(violations, []);
 }
 
-const menuOpen = async (tab) => {
-    await click(tab, "Bild", { button: "right" });
-    await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "the picture's menu did not open");
-};
 const progressOpen = (tab) => tab.evaluate(() => !!document.getElementById("progress")?.open);
 
 // A phone's screen, where the page may lay out otherwise.
@@ -49,14 +45,14 @@ const states = [
         await until(tab, () => document.getElementById("lblMsg").textContent.startsWith("Zu groß"), null,
             "the message line did not refuse the save");
     } },
-    { name: "with the picture's menu open", reach: menuOpen },
+    { name: "with the picture's menu open", reach: openMenu },
     { name: "at start on a phone's screen", screen: phone, reach: async () => {} },
-    { name: "with the picture's menu open on a phone's screen", screen: phone, reach: menuOpen },
+    { name: "with the picture's menu open on a phone's screen", screen: phone, reach: openMenu },
     { name: "with a disabled entry of the menu focused", reach: async (tab) => {
         // After a run refused, the whole triangle has nothing to save.
         await fill(tab, { txtZeilen: "0" });
         await press(tab, "Return");
-        await menuOpen(tab);
+        await openMenu(tab);
         const onDisabled = () => tab.evaluate(() => document.activeElement?.getAttribute("aria-disabled") === "true");
         const entries = await tab.evaluate(() => document.querySelectorAll('#BildMenu [role="menuitem"]').length);
         for (let step = 0; step < entries && !await onDisabled(); ++step)

@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { chooseFromMenu, click, fill, pageUrl, pictureShown, press, runShown, stateOf, suiteTimeout, until, waitFor,
+import { chooseFromMenu, click, fill, menuOpened, pageUrl, pictureShown, press, runShown, stateOf, suiteTimeout, until, waitFor,
     withKolbrin } from "./page.mjs";
 
 const accepted = "Neue Werte eingeben und ab geht die Post...";
@@ -191,7 +191,7 @@ for (const browserName of browserNames) {
                 await pictureShown(tab, first);
                 await recordCopies(tab);
                 await press(tab, "shift+F10");
-                await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
+                await menuOpened(tab);
                 await press(tab, "l");
                 assert.equal(await waitFor(() => tab.evaluate(() => window.kolbrinCopied), () => "nothing was copied"),
                     `${pageUrl}${firstLink}`);

@@ -216,10 +216,19 @@ export async function clickText(tab, selector, text) {
     await tab.mouse.click(at.x, at.y);
 }
 
+// Waits until the picture's menu shows, however it was asked for.
+export const menuOpened = (tab) => until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null,
+    "the picture's menu did not open");
+
+// Opens the picture's menu with a right click.
+export async function openMenu(tab) {
+    await click(tab, "Bild", { button: "right" });
+    await menuOpened(tab);
+}
+
 // Opens the picture's menu with a right click and chooses the entry of that caption.
 export async function chooseFromMenu(tab, caption) {
-    await click(tab, "Bild", { button: "right" });
-    await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "the picture's menu did not open");
+    await openMenu(tab);
     await clickText(tab, '#BildMenu [role="menuitem"]', caption);
 }
 

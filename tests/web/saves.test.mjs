@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
 import { differingPixels, nativePicture, nativeWholeTriangle } from "./native.mjs";
-import { chooseFromMenu, click, clickText, clipboardPng, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
+import { chooseFromMenu, click, clickText, clipboardPng, menuOpened, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 import { decodePng, pngTexts } from "./png.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
@@ -37,7 +37,7 @@ for (const browserName of browserNames) {
 
         const menuKeys = async (tab, ...keys) => {
             await press(tab, "shift+F10");
-            await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
+            await menuOpened(tab);
             for (const key of keys)
                 await press(tab, key);
         };
@@ -120,7 +120,7 @@ for (const browserName of browserNames) {
                 await press(tab, "shift+F10");
             else
                 await click(tab, "Bild", { button: "right" });
-            await until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null, "no menu");
+            await menuOpened(tab);
             await click(tab, "pnlParams", { at: [100, 350] });
             await menuClosed(tab);
             await pause(500);

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { browserNames, launch } from "./browsers.mjs";
-import { box, click, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
+import { box, click, menuOpened, press, runShown, suiteTimeout, until, waitFor, withKolbrin } from "./page.mjs";
 
 const run = { rows: "100", divisor: "14", size: "5" };
 const shownName = "Pascal-Dreieck 100 Zeilen Teiler 14.png";
@@ -87,8 +87,6 @@ const watch = (tab) => tab.evaluate(() => {
 });
 const seen = (tab) => tab.evaluate(() => window.kolbrinTouchSeen);
 const menuShown = (tab) => tab.evaluate(() => !!document.getElementById("BildMenu")?.getClientRects().length);
-const menuOpen = (tab) => until(tab, () => !!document.getElementById("BildMenu")?.getClientRects().length, null,
-    "the picture's menu did not open");
 const menuClosed = (tab) => until(tab, () => !document.getElementById("BildMenu"), null, "the picture's menu stayed open");
 
 // A point of the picture, from its top left corner or (negative) from its far edges.
@@ -213,11 +211,11 @@ for (const browserName of browserNames) {
                 await finger.down(...point);
                 await pause(held);
                 await finger.up();
-                await menuOpen(tab);
+                await menuOpened(tab);
                 await press(tab, "Escape");
                 await menuClosed(tab);
                 await click(tab, "Bild", { at: [60, 90], button: "right" });
-                await menuOpen(tab);
+                await menuOpened(tab);
                 const picture = await box(tab, "Bild");
                 assert.deepEqual((await seen(tab)).opens,
                     [point.map(Math.round), [Math.round(picture.left + 60), Math.round(picture.top + 90)]]);
@@ -236,7 +234,7 @@ for (const browserName of browserNames) {
                     await finger.down(...await pictureAt(tab, [40, 40]));
                     await pause(held);
                     await finger.up();
-                    await menuOpen(tab);
+                    await menuOpened(tab);
                     await finger.down(...await where(tab));
                     await menuClosed(tab);
                     await finger.up();
@@ -251,7 +249,7 @@ for (const browserName of browserNames) {
                 await finger.down(...await pictureAt(tab, [40, 40]));
                 await pause(held);
                 await finger.up();
-                await menuOpen(tab);
+                await menuOpened(tab);
                 const entry = await tab.evaluate(() => {
                     const found = [...document.querySelectorAll('#BildMenu [role="menuitem"]')]
                         .find((item) => item.textContent.trim() === "Bild speichern unter …");
@@ -285,7 +283,7 @@ for (const browserName of browserNames) {
             it(`the menu opened by ${how} has entries at least ${least} px high, inside the viewport`, async (context) => {
                 const check = async (tab, touch) => {
                     await open(tab, touch);
-                    await menuOpen(tab);
+                    await menuOpened(tab);
                     const heights = await entryHeights(tab);
                     assert.ok(heights.every((height) => height >= least), `entries of ${heights.join(", ")} px`);
                     assert.ok(await inViewport(tab), "the menu leaves the viewport");
